@@ -1,0 +1,29 @@
+#include "gamelink/GameLink.h"
+
+#include "gamelink/ByteConversion.h"
+
+namespace torvane {
+
+GameLink::GameLink(Platform& platform) : platform_(platform) {}
+
+bool GameLink::FindGame() {
+    const ProcessId pid = platform_.windowProcess(std::nullopt, kGameTitle);
+    if (pid == 0) return false;
+    handle_ = platform_.openProcess(pid);  // the replaced handle is released here
+    return handle_ != nullptr;
+}
+
+std::optional<std::int32_t> GameLink::read(GameAddress address, int width) {
+    if (!handle_ || width < 1 || width > 4) return std::nullopt;
+    std::uint8_t bytes[4] = {};
+    if (!handle_->read(address, std::span(bytes, static_cast<std::size_t>(width)))) return std::nullopt;
+    return fromLittleEndian(bytes, width);
+}
+
+bool GameLink::write(GameAddress address, int width, std::int32_t value) {
+    if (!handle_ || width < 1 || width > 4) return false;
+    const auto bytes = toLittleEndian(value);
+    return handle_->write(address, std::span(bytes.data(), static_cast<std::size_t>(width)));
+}
+
+}  // namespace torvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gamelink/Platform.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace torvane {
+
+// The kept-handle link of a live window (locator, advanced editors). Every action first
+// calls FindGame, which opens the game process and keeps the handle; the action's reads and
+// writes go through that handle. The handle is released when a later FindGame replaces it
+// and when the link goes away.
+class GameLink {
+public:
+    static constexpr std::string_view kGameTitle = "State of War";
+
+    explicit GameLink(Platform& platform);
+    GameLink(const GameLink&) = delete;
+    GameLink& operator=(const GameLink&) = delete;
+
+    // False at once when no game window exists (the kept handle stays as it was); otherwise
+    // the newly opened handle replaces the kept one and the result says whether it is valid.
+    bool FindGame();
+
+    // Reads 1 or 2 bytes into a zeroed integer; nothing when there is no handle or the read
+    // failed.
+    std::optional<std::int32_t> read(GameAddress address, int width);
+    // Writes the low-order 1 or 2 bytes (or 4) of value; the outcome is returned but
+    // callers need not look at it.
+    bool write(GameAddress address, int width, std::int32_t value);
+
+    bool hasHandle() const { return handle_ != nullptr; }
+
+private:
+    Platform& platform_;
+    std::unique_ptr<ProcessMemory> handle_;
+};
+
+}  // namespace torvane

@@ -1,0 +1,189 @@
+#include "gamelink/LinuxPlatform.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace torvane {
+namespace {
+
+// Windows come and go while we look at them; a BadWindow must not end the program.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A property's items as 32-bit values (Xlib hands them out as longs).
+std::vector<unsigned long> cardinalProperty(Display* d, Window w, Atom property, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> out;
+    if (XGetWindowProperty(d, w, property, 0, 1 << 16, False, type, &actualType, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        if (actualType == type && format == 32) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            out.assign(items, items + count);
+        }
+        XFree(data);
+    }
+    return out;
+}
+
+std::string windowTitle(Display* d, Window w, Atom netWmName, Atom utf8) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(d, w, netWmName, 0, 1024, False, utf8, &actualType, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        if (actualType == utf8 && format == 8) title.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        if (!title.empty()) return title;
+    }
+    XTextProperty prop{};
+    if (XGetWMName(d, w, &prop) && prop.value) {
+        char** list = nullptr;
+        int n = 0;
+        if (Xutf8TextPropertyToTextList(d, &prop, &list, &n) >= Success && list && n > 0) {
+            title = list[0];
+            XFreeStringList(list);
+        } else if (prop.format == 8) {
+            title.assign(reinterpret_cast<const char*>(prop.value), prop.nitems);
+        }
+        XFree(prop.value);
+    }
+    return title;
+}
+
+std::string windowClass(Display* d, Window w) {
+    XClassHint hint{};
+    std::string cls;
+    if (XGetClassHint(d, w, &hint)) {
+        if (hint.res_class) cls = hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return cls;
+}
+
+// Top-level windows: the window manager's client list, then the root's children (without a
+// window manager, as under a bare Xvfb, the latter are the only ones).
+std::vector<Window> topLevelWindows(Display* d, Atom clientList) {
+    const Window root = DefaultRootWindow(d);
+    std::vector<Window> windows;
+    for (unsigned long w : cardinalProperty(d, root, clientList, XA_WINDOW)) windows.push_back(w);
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, root, &rootReturn, &parent, &children, &n) && children) {
+        windows.insert(windows.end(), children, children + n);
+        XFree(children);
+    }
+    return windows;
+}
+
+class ProcMem final : public ProcessMemory {
+public:
+    explicit ProcMem(int fd) : fd_(fd) {}
+    ~ProcMem() override { ::close(fd_); }
+    ProcMem(const ProcMem&) = delete;
+    ProcMem& operator=(const ProcMem&) = delete;
+
+    bool read(GameAddress address, std::span<std::uint8_t> out) override {
+        return ::pread(fd_, out.data(), out.size(), static_cast<off_t>(address)) ==
+               static_cast<ssize_t>(out.size());
+    }
+    bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+        return ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(address)) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+
+private:
+    int fd_;
+};
+
+bool hasPtraceCapability() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("CapEff:", 0) == 0) {
+            unsigned long long caps = 0;
+            std::istringstream(line.substr(7)) >> std::hex >> caps;
+            return (caps >> 19) & 1;  // CAP_SYS_PTRACE
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+LinuxPlatform::LinuxPlatform() = default;
+
+LinuxPlatform::~LinuxPlatform() {
+    if (display_) XCloseDisplay(display_);
+}
+
+Display* LinuxPlatform::display() {
+    if (!triedDisplay_) {
+        triedDisplay_ = true;
+        XSetErrorHandler(ignoreXErrors);
+        display_ = XOpenDisplay(nullptr);
+        if (display_) {
+            atoms_.netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
+            atoms_.utf8String = XInternAtom(display_, "UTF8_STRING", False);
+            atoms_.netClientList = XInternAtom(display_, "_NET_CLIENT_LIST", False);
+            atoms_.netWmPid = XInternAtom(display_, "_NET_WM_PID", False);
+        }
+    }
+    return display_;
+}
+
+ProcessId LinuxPlatform::windowProcess(std::optional<std::string_view> className, std::string_view title) {
+    Display* d = display();
+    if (!d) return 0;
+    for (Window w : topLevelWindows(d, atoms_.netClientList)) {
+        if (!equalsIgnoringCase(windowTitle(d, w, atoms_.netWmName, atoms_.utf8String), title)) continue;
+        if (className && !equalsIgnoringCase(windowClass(d, w), *className)) continue;
+        const auto pid = cardinalProperty(d, w, atoms_.netWmPid, XA_CARDINAL);
+        if (!pid.empty() && pid[0] != 0) return static_cast<ProcessId>(pid[0]);
+    }
+    return 0;
+}
+
+std::unique_ptr<ProcessMemory> LinuxPlatform::openProcess(ProcessId pid) {
+    if (pid == 0) return nullptr;
+    const std::string path = "/proc/" + std::to_string(pid) + "/mem";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    return std::make_unique<ProcMem>(fd);
+}
+
+bool LinuxPlatform::enableDebugPrivilege() {
+    if (::geteuid() == 0 || hasPtraceCapability()) return true;
+    std::ifstream scope("/proc/sys/kernel/yama/ptrace_scope");
+    int value = 0;
+    if (!(scope >> value)) return true;  // no Yama: the classic same-user rule applies
+    return value == 0;
+}
+
+std::unique_ptr<Platform> makeSystemPlatform() { return std::make_unique<LinuxPlatform>(); }
+
+}  // namespace torvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gamelink/Platform.h"
+
+#include <string>
+
+struct _XDisplay;  // Xlib's Display
+
+namespace torvane {
+
+// Linux: the game runs under Wine, whose windows are X11 windows. Windows are found on the
+// X display by title (_NET_WM_NAME or WM_NAME, letter case ignored) and their process by
+// _NET_WM_PID; a process is "opened" by opening /proc/<pid>/mem read-write, which also
+// writes through read-only code pages. Without an X display no game is ever found.
+class LinuxPlatform final : public Platform {
+public:
+    LinuxPlatform();
+    ~LinuxPlatform() override;
+    LinuxPlatform(const LinuxPlatform&) = delete;
+    LinuxPlatform& operator=(const LinuxPlatform&) = delete;
+
+    ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
+    std::unique_ptr<ProcessMemory> openProcess(ProcessId pid) override;
+    // Nothing to switch on: reports whether this process may write another's memory (root,
+    // CAP_SYS_PTRACE, or Yama's ptrace_scope 0).
+    bool enableDebugPrivilege() override;
+
+private:
+    _XDisplay* display();
+    _XDisplay* display_ = nullptr;
+    bool triedDisplay_ = false;
+    struct {
+        unsigned long netWmName = 0, utf8String = 0, netClientList = 0, netWmPid = 0;
+    } atoms_;
+};
+
+}  // namespace torvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gamelink/Platform.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace torvane::test {
+
+// An in-memory OS for the game link: one game window (or none) and its process memory,
+// with counts of the handles opened and still open.
+class FakePlatform final : public Platform {
+public:
+    std::string windowTitle = "State of War";
+    bool windowPresent = false;
+    ProcessId pid = 4242;
+    bool openFails = false;
+    bool debugPrivilege = true;
+    int opens = 0;
+    int openHandles = 0;
+
+    // Every byte ever written, in order: (address, byte).
+    std::vector<std::pair<GameAddress, std::uint8_t>> writes;
+    std::map<GameAddress, std::uint8_t> memory;
+
+    ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
+    std::unique_ptr<ProcessMemory> openProcess(ProcessId requested) override;
+    bool enableDebugPrivilege() override { return debugPrivilege; }
+
+    std::uint8_t byte(GameAddress a) const {
+        const auto it = memory.find(a);
+        return it == memory.end() ? 0 : it->second;
+    }
+    std::int32_t value32(GameAddress a) const;
+    void clearWrites() { writes.clear(); }
+};
+
+}  // namespace torvane::test
