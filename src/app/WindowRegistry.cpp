@@ -2,10 +2,14 @@
 
 namespace torvane {
 
-QWidget* WindowRegistry::show(const QString& name, const std::function<QWidget*()>& make) {
+void WindowRegistry::registerFactory(const QString& name, Factory make) { factories_.insert(name, std::move(make)); }
+
+QWidget* WindowRegistry::show(const QString& name) {
     QPointer<QWidget>& slot = windows_[name];
     if (!slot) {
-        slot = make();
+        const auto factory = factories_.constFind(name);
+        if (factory == factories_.constEnd()) return nullptr;
+        slot = (*factory)();
         if (!slot) return nullptr;
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -1,0 +1,17 @@
+#include "app/SecondCopyCheck.h"
+
+#include "app/AppContext.h"
+#include "app/UiServices.h"
+
+#include <QString>
+
+namespace torvane {
+
+bool endIfAnotherCopyRuns(AppContext& context, QWidget* parent) {
+    if (!context.ui.anotherCopyRunning()) return false;
+    context.ui.message(parent, QStringLiteral("程序已经运行！"), QStringLiteral("凸 -_- 凸"), MessageIcon::Information);
+    context.ui.endProgram();
+    return true;
+}
+
+}  // namespace torvane
