@@ -6,8 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <sstream>
+#include <string>
 
 extern char** environ;
 
@@ -41,8 +40,6 @@ struct StandInProcess::Impl {
         }
     }
 };
-
-std::string StandInProcess::executable() { return TORVANE_STANDIN_PATH; }
 
 StandInProcess::StandInProcess(const std::string& title, std::chrono::milliseconds deadline)
     : impl_(std::make_unique<Impl>()) {
@@ -92,28 +89,6 @@ std::string StandInProcess::request(const std::string& line) {
     if (::write(impl_->toChild, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return {};
     std::string answer;
     return impl_->readLine(answer, std::chrono::seconds(10)) ? answer : std::string();
-}
-
-std::vector<std::uint8_t> StandInProcess::peek(std::uint32_t address, std::size_t count) {
-    std::ostringstream req;
-    req << "peek " << std::hex << address << ' ' << std::dec << count;
-    const std::string answer = request(req.str());
-    std::vector<std::uint8_t> bytes;
-    if (answer.size() != 2 * count) return bytes;
-    for (std::size_t i = 0; i < count; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(answer.substr(2 * i, 2), nullptr, 16)));
-    return bytes;
-}
-
-bool StandInProcess::poke(std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
-    std::ostringstream req;
-    req << "poke " << std::hex << address << ' ';
-    char hex[3];
-    for (auto b : bytes) {
-        std::snprintf(hex, sizeof hex, "%02x", b);
-        req << hex;
-    }
-    return request(req.str()) == "ok";
 }
 
 void StandInProcess::stop() {

@@ -1,0 +1,83 @@
+#include "gamelink/WindowsPlatform.h"
+
+#include "gamelink/WindowsApi.h"
+
+#include <cstdint>
+#include <string>
+
+namespace torvane {
+namespace {
+
+using win::toWide;
+
+constexpr DWORD kProcessAllAccess = 0x001F0FFF;
+constexpr DWORD kTokenAllAccess = 0x000F00FF;
+
+LPVOID at(GameAddress address) { return reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(address)); }
+
+// An open process handle; closed when this goes away.
+class ProcessHandle final : public ProcessMemory {
+public:
+    explicit ProcessHandle(HANDLE process) : process_(process) {}
+    ~ProcessHandle() override { CloseHandle(process_); }
+    ProcessHandle(const ProcessHandle&) = delete;
+    ProcessHandle& operator=(const ProcessHandle&) = delete;
+
+    bool read(GameAddress address, std::span<std::uint8_t> out) override {
+        SIZE_T done = 0;
+        return ReadProcessMemory(process_, at(address), out.data(), out.size(), &done) && done == out.size();
+    }
+    // WriteProcessMemory itself makes PAGE_EXECUTE_READ pages (the game's code) writable
+    // for the write and restores their protection afterwards.
+    bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+        SIZE_T done = 0;
+        return WriteProcessMemory(process_, at(address), bytes.data(), bytes.size(), &done) &&
+               done == bytes.size();
+    }
+
+private:
+    HANDLE process_;
+};
+
+}  // namespace
+
+ProcessId WindowsPlatform::windowProcess(std::optional<std::string_view> className, std::string_view title) {
+    const std::wstring wideTitle = toWide(title);
+    const std::wstring wideClass = className ? toWide(*className) : std::wstring();
+    const HWND window = FindWindowW(className ? wideClass.c_str() : nullptr, wideTitle.c_str());
+    if (!window) return 0;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    return static_cast<ProcessId>(pid);
+}
+
+std::unique_ptr<ProcessMemory> WindowsPlatform::openProcess(ProcessId pid) {
+    const HANDLE process = OpenProcess(kProcessAllAccess, FALSE, static_cast<DWORD>(pid));
+    if (!process) return nullptr;
+    return std::make_unique<ProcessHandle>(process);
+}
+
+bool WindowsPlatform::enableDebugPrivilege() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), kTokenAllAccess, &token)) return false;
+    LUID debugPrivilege{};
+    if (!LookupPrivilegeValueW(nullptr, L"SeDebugPrivilege", &debugPrivilege)) {
+        CloseHandle(token);
+        return false;
+    }
+    TOKEN_PRIVILEGES wanted{};
+    wanted.PrivilegeCount = 1;
+    wanted.Privileges[0].Luid = debugPrivilege;
+    wanted.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    // Room for the previous state: 28 bytes (one privilege needs 16).
+    alignas(TOKEN_PRIVILEGES) std::uint8_t previous[28] = {};
+    DWORD previousLength = 0;
+    const BOOL adjusted = AdjustTokenPrivileges(token, FALSE, &wanted, sizeof previous,
+                                                reinterpret_cast<PTOKEN_PRIVILEGES>(previous), &previousLength);
+    CloseHandle(token);
+    return adjusted != FALSE;
+}
+
+std::unique_ptr<Platform> makeSystemPlatform() { return std::make_unique<WindowsPlatform>(); }
+
+}  // namespace torvane
