@@ -108,7 +108,12 @@ StandInProcess::StandInProcess(const std::string& title, std::chrono::millisecon
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = childIn;
     startup.hStdOutput = childOut;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    // The stand-in's complaints go to the test's own standard error.
+    HANDLE childErr = nullptr;
+    const HANDLE ownErr = GetStdHandle(STD_ERROR_HANDLE);
+    if (ownErr && ownErr != INVALID_HANDLE_VALUE)
+        DuplicateHandle(GetCurrentProcess(), ownErr, GetCurrentProcess(), &childErr, 0, TRUE, DUPLICATE_SAME_ACCESS);
+    startup.hStdError = childErr;
     const std::wstring exe = programPath(executable());
     std::wstring commandLine = quoted(exe) + L" --title " + quoted(toWide(title));
     PROCESS_INFORMATION info{};
@@ -116,6 +121,7 @@ StandInProcess::StandInProcess(const std::string& title, std::chrono::millisecon
                                         CREATE_SUSPENDED, nullptr, nullptr, &startup, &info);
     closeHandle(childIn);
     closeHandle(childOut);
+    closeHandle(childErr);
     if (!started) return;
     if (impl_->job) AssignProcessToJobObject(impl_->job, info.hProcess);
     ResumeThread(info.hThread);

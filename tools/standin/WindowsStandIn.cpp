@@ -1,8 +1,8 @@
 // The stand-in game for Windows (and Wine): a top-level window titled like the game and the
 // game's memory range at its real addresses, so the trainer finds and writes it as it would
 // the game. The memory is a zero-initialised array of the image itself: the image is linked
-// at 0x200000 without dynamic base, so the array covers 0x400000-0x720000 (Wine keeps that
-// range reserved for anything allocated at run time).
+// at 0x200000 without dynamic base, so the array covers 0x400000-0x720000 (a 64-bit process
+// under Wine cannot allocate that range at run time).
 #include "StandInGame.h"
 
 #include "gamelink/WindowsApi.h"
@@ -30,15 +30,22 @@ alignas(4096) std::uint8_t gImage[kMemoryEnd - kImageBase];
 
 StandInGame* gGame = nullptr;
 
-// Standard output and error as the starter handed them over (a GUI program has no console);
-// nothing happens when there is none.
-void writeLine(DWORD stream, const std::string& text) {
+// A line on standard output or error as the starter handed them over (a GUI program has no
+// console); false when there is none. WriteFile does not buffer, so the line is out at once.
+bool writeLine(DWORD stream, const std::string& text) {
     const HANDLE out = GetStdHandle(stream);
-    if (!out || out == INVALID_HANDLE_VALUE) return;
+    if (!out || out == INVALID_HANDLE_VALUE) return false;
     const std::string line = text + "\n";
     DWORD written = 0;
-    WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    FlushFileBuffers(out);
+    return WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr) != FALSE;
+}
+
+// Why the stand-in cannot run: on standard error, or in a message box when it was started
+// without one (from the desktop, say).
+int fail(const std::string& why) {
+    if (!writeLine(STD_ERROR_HANDLE, why))
+        MessageBoxW(nullptr, toWide(why).c_str(), L"State of War (stand-in)", MB_OK | MB_ICONERROR);
+    return 1;
 }
 
 // The game's address range inside gImage, or null when the linker placed the array so that
@@ -130,17 +137,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
         char message[160];
         std::snprintf(message, sizeof message, "the image does not cover the game memory 0x%x-0x%x (array at %p)",
                       kMemoryBegin, kMemoryEnd, static_cast<void*>(gImage));
-        writeLine(STD_ERROR_HANDLE, message);
-        return 1;
+        return fail(message);
     }
     StandInGame game(memory);
     game.seed();
     gGame = &game;
     DWORD oldProtection = 0;
-    if (!VirtualProtect(memory, kCodeEnd - kMemoryBegin, PAGE_EXECUTE_READ, &oldProtection)) {
-        writeLine(STD_ERROR_HANDLE, "cannot make the code range read-only");
-        return 1;
-    }
+    if (!VirtualProtect(memory, kCodeEnd - kMemoryBegin, PAGE_EXECUTE_READ, &oldProtection))
+        return fail("cannot make the code range read-only");
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = windowProc;
@@ -148,17 +152,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"StateOfWar";
-    if (!RegisterClassW(&windowClass)) {
-        writeLine(STD_ERROR_HANDLE, "cannot register the window class");
-        return 1;
-    }
+    if (!RegisterClassW(&windowClass)) return fail("cannot register the window class");
     const std::wstring title = titleFromCommandLine();
     const HWND window = CreateWindowExW(0, windowClass.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
                                         CW_USEDEFAULT, CW_USEDEFAULT, 600, 150, nullptr, nullptr, instance, nullptr);
-    if (!window) {
-        writeLine(STD_ERROR_HANDLE, "cannot create the window (no display?)");
-        return 1;
-    }
+    if (!window) return fail("cannot create the window (no display?)");
     ShowWindow(window, show == SW_HIDE ? SW_SHOWNORMAL : show);
     UpdateWindow(window);
     SetTimer(window, kRepaintTimer, 200, nullptr);
