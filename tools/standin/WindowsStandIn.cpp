@@ -66,6 +66,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         GetClientRect(window, &area);
         area.left += 10;
         area.top += 10;
+        SelectObject(dc, GetStockObject(ANSI_FIXED_FONT));  // the value columns line up
         const std::wstring text = toWide("State of War (stand-in)\n\n" + gGame->statusText());
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_LEFT | DT_TOP | DT_NOPREFIX);
         EndPaint(window, &ps);
