@@ -78,19 +78,21 @@ void paintEmblem(QPainter& p, QPointF centre, double radius) {
 }
 
 // Image1: the night sky over the battlefield, a faint map grid and a horizon glow.
-QPixmap splashBackground(QSize size) {
-    QPixmap picture(size);
+QPixmap splashBackground(QSize size, qreal scale) {
+    QPixmap picture(size * scale);
+    picture.setDevicePixelRatio(scale);
     QPainter p(&picture);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0.0, QColor(0x06, 0x12, 0x26));
     sky.setColorAt(0.75, QColor(0x12, 0x36, 0x5e));
     sky.setColorAt(1.0, QColor(0x2a, 0x5d, 0x8f));
-    p.fillRect(picture.rect(), sky);
+    const QRect area(QPoint(0, 0), size);
+    p.fillRect(area, sky);
 
     QRadialGradient glow(QPointF(size.width() * 0.78, size.height() * 1.05), size.width() * 0.45);
     glow.setColorAt(0.0, QColor(0x6f, 0xc3, 0xff, 120));
     glow.setColorAt(1.0, QColor(0x6f, 0xc3, 0xff, 0));
-    p.fillRect(picture.rect(), glow);
+    p.fillRect(area, glow);
 
     p.setPen(QPen(QColor(0x8f, 0xc8, 0xff, 28), 1));
     for (int x = 0; x < size.width(); x += 24) p.drawLine(x, 0, x, size.height());
@@ -99,8 +101,9 @@ QPixmap splashBackground(QSize size) {
 }
 
 // Image2: the emblem and the program's name, drawn on a transparent sheet over Image1.
-QPixmap splashForeground(QSize size) {
-    QPixmap picture(size);
+QPixmap splashForeground(QSize size, qreal scale) {
+    QPixmap picture(size * scale);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -162,14 +165,13 @@ Form123232::Form123232(AppContext& context, QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(pictureRect);
     Image1->setScaledContents(true);
-    Image1->setPixmap(splashBackground(pictureRect.size()));
+    Image1->setPixmap(splashBackground(pictureRect.size(), devicePixelRatioF()));
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(pictureRect);
     Image2->setScaledContents(true);
-    Image2->setAttribute(Qt::WA_TranslucentBackground);
     Image2->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    Image2->setPixmap(splashForeground(pictureRect.size()));
+    Image2->setPixmap(splashForeground(pictureRect.size(), devicePixelRatioF()));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
