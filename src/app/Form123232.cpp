@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace torvane {
@@ -186,6 +187,9 @@ Form123232::Form123232(AppContext& context, QWidget* parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipRect(9840, 4200, 615, 420));
+    // Out of sight, so out of the keyboard's reach as well.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Command1, Command2, Command3, List1})
+        hidden->setFocusPolicy(Qt::NoFocus);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [] { guarded([] { SkinH_SetAero(1); }); });
@@ -221,6 +225,11 @@ void Form123232::load() {
 
 void Form123232::Timer1_Timer() {
     guarded([this] { context_.windows.show(QStringLiteral("tyxgq")); });
+    if (choosingSkin_) {
+        Timer1->stop();
+        closeWhenChosen_ = true;
+        return;
+    }
     close();
 }
 
@@ -231,14 +240,17 @@ QString Form123232::GetFile() {
         request.title = QStringLiteral("选择皮肤...");
         request.filter = QStringLiteral("SkinSharp Skin File (*.she)");
         request.startFolder = context_.programFolder + QStringLiteral("/skin");
+        choosingSkin_ = true;
         chosen = context_.ui.openFileName(this, request);
     });
+    choosingSkin_ = false;
     return chosen;
 }
 
 void Form123232::Command1_Click() {
     const QString path = GetFile();
     if (!path.isEmpty()) guarded([&] { SkinH_AttachEx(path, QString()); });
+    if (closeWhenChosen_) close();
 }
 
 void Form123232::List1_DblClick() {

@@ -33,6 +33,10 @@ private:
 
     AppContext& context_;
     QString skinFolder_;  // the program's folder with a trailing separator
+    // The skin dialog is modal and owned by this window: a hand-over while it is open waits
+    // with the closing until the user has answered.
+    bool choosingSkin_ = false;
+    bool closeWhenChosen_ = false;
 
     QLabel* Image1;
     QLabel* Image2;

@@ -42,6 +42,30 @@ bool translucent(const QWidget* w) { return qAbs(w->windowOpacity() - kAeroOpaci
 
 const QByteArray kRedSkin = "/* test skin */\nQPushButton { color: #aa0000; }\n";
 
+// A skin dialog the user leaves open past the hand-over: the answer comes once the main
+// window is up.
+class SlowSkinDialog final : public UiServices {
+public:
+    QString answer;
+    WindowRegistry* windows = nullptr;
+    QPointer<QWidget> splash;
+    bool mainWindowUpAtAnswer = false;
+    bool splashOpenAtAnswer = false;
+
+    QString openFileName(QWidget*, const OpenFileRequest&) override {
+        mainWindowUpAtAnswer =
+            QTest::qWaitFor([this] { return windows->find(QStringLiteral("tyxgq")) != nullptr; }, 6000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed splash is gone now
+        splashOpenAtAnswer = !splash.isNull();
+        return answer;
+    }
+    void message(QWidget*, const QString&, std::optional<QString>, MessageIcon) override {}
+    void openUrl(const QUrl&) override {}
+    void beep() override {}
+    void endProgram() override {}
+    bool anotherCopyRunning() const override { return false; }
+};
+
 }  // namespace
 
 class SplashTest : public QObject {
@@ -198,6 +222,29 @@ private slots:
         SkinH_AttachEx(file, QString());
 
         QCOMPARE(qApp->styleSheet(), before);
+    }
+
+    // The dialog belongs to the splash: closing the splash under it would pull the dialog
+    // away from the user (and its caller). The splash closes once the answer is in.
+    void handOverDuringTheSkinDialogClosesAfterTheAnswer() {
+        QVERIFY(writeFile(path(QStringLiteral("red.she")), kRedSkin));
+        SlowSkinDialog dialog;
+        WindowRegistry windows;
+        windows.registerFactory(QStringLiteral("tyxgq"), [] { return new QWidget; });
+        AppContext context{platform_, dialog, windows, folder_.path()};
+        dialog.windows = &windows;
+        dialog.answer = path(QStringLiteral("red.she"));
+        QPointer<Form123232> splash = new Form123232(context);
+        dialog.splash = splash;
+        splash->show();
+
+        QTest::mouseClick(splash->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+        QVERIFY(dialog.mainWindowUpAtAnswer);
+        QVERIFY(dialog.splashOpenAtAnswer);
+        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(kRedSkin));
+        QVERIFY(windows.find(QStringLiteral("tyxgq"))->isVisible());
+        QTRY_VERIFY(splash.isNull());
     }
 
     void translucentFrameReachesPresentAndLaterWindows() {
