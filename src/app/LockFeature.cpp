@@ -92,7 +92,8 @@ std::vector<LockFeature::Target> LockFeature::targetsFor(const LockFeatureRow& r
 
 void LockFeature::tick() {
     if (!check_->isChecked()) {
-        if (!idleKeepsBoxes_) setBoxesEnabled(true);
+        // Idle: the boxes are usable while the feature is, that is while the game runs.
+        if (!idleKeepsBoxes_) setBoxesEnabled(check_->isEnabled());
         return;
     }
     setBoxesEnabled(false);
@@ -113,7 +114,9 @@ void LockFeature::setBoxesEnabled(bool enabled) {
 
 void LockFeature::setUsable(bool usable) {
     check_->setEnabled(usable);
-    setBoxesEnabled(usable);
+    // A locked feature's boxes stay disabled: enabling them until the next lock tick would
+    // make them blink and take half-typed values into the lock.
+    setBoxesEnabled(usable && !check_->isChecked());
 }
 
 void LockFeature::syncBox() {

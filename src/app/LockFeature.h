@@ -42,7 +42,8 @@ public:
     bool runsWithoutGame() const { return runsWithoutGame_; }
     bool hasBoxSync() const { return !syncTicked_.isNull(); }
 
-    // The game watch: the game came or went.
+    // The game watch: the game came or went. The check box follows the game; the value
+    // boxes too, except those of a locked feature, which its ticks keep disabled.
     void setUsable(bool usable);
     // The box-sync tick: the synced box gets the text of its check box's state.
     void syncBox();

@@ -35,6 +35,12 @@ constexpr int kDeadlineMs = 5000;
 const QString kRunning = QStringLiteral("已经启动游戏");
 const QString kAbsent = QStringLiteral("没有启动游戏");
 
+// A place of the layout tables (twips) in pixels at 96 dpi: 15 twips to the pixel, rounded.
+QRect pixels(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return (twips * 2 + 15) / 30; };
+    return {px(left), px(top), px(width), px(height)};
+}
+
 GameAddress addressOf(V variable, GameEdition edition) { return *MemoryMap::address(variable, edition); }
 
 // The bytes a 4-byte write of value puts at address, in order.
@@ -239,15 +245,14 @@ void tyxgqTest::lockControlsSitInTheirPlaces() {
     QFETCH(QString, defaultText);
     QFETCH(int, maxLength);
     QFETCH(bool, hidden);
-    const auto px = [](int twips) { return (twips * 2 + 15) / 30; };
 
     auto* c = child<QCheckBox>(checkName);
     QVERIFY(c);
     QCOMPARE(c->text(), caption);
-    QCOMPARE(c->geometry(), QRect(px(checkPlace.x()), px(checkPlace.y()), px(checkPlace.width()), px(255)));
+    QCOMPARE(c->geometry(), pixels(checkPlace.x(), checkPlace.y(), checkPlace.width(), 255));
     auto* box = child<QLineEdit>(boxName);
     QVERIFY(box);
-    QCOMPARE(box->geometry(), QRect(px(boxLeft), px(checkPlace.y()), px(615), px(270)));
+    QCOMPARE(box->geometry(), pixels(boxLeft, checkPlace.y(), 615, 270));
     QCOMPARE(box->text(), defaultText);
     QCOMPARE(box->maxLength(), maxLength);
     QCOMPARE(box->isHidden(), hidden);
@@ -296,11 +301,10 @@ void tyxgqTest::windowControlsSitInTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, place);
-    const auto px = [](int twips) { return (twips * 2 + 15) / 30; };
 
     auto* w = child<QWidget>(name);
     QVERIFY(w);
-    QCOMPARE(w->geometry(), QRect(px(place.x()), px(place.y()), px(place.width()), px(place.height())));
+    QCOMPARE(w->geometry(), pixels(place.x(), place.y(), place.width(), place.height()));
     if (caption.isNull()) return;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption);
     else QCOMPARE(qobject_cast<QLabel*>(w)->text(), caption);
@@ -330,6 +334,12 @@ void tyxgqTest::moneyLockWritesDefaultOnEveryTick() {
         QVERIFY(!text(1)->isEnabled());
     }
     QCOMPARE(platform_.openHandles, 0);  // every write closed its process again
+
+    // The watch keeps the locked box disabled: no blinking, no half-typed value taken in.
+    bool boxEverEnabled = false;
+    connect(timer(1), &QTimer::timeout, this, [&] { boxEverEnabled |= text(1)->isEnabled(); });
+    QVERIFY(ticks(timer(1), 2));
+    QVERIFY(!boxEverEnabled);
 
     // Unticked, the box is usable again and the value stays as last written.
     check(1)->setChecked(false);
@@ -577,7 +587,12 @@ void tyxgqTest::quittingTheGameKeepsTicksAndRestartResumes() {
     platform_.clearWrites();
     QVERIFY(ticks(timer(25), 2));  // the meteor lock ticks on, with no game to write to
     QVERIFY(platform_.writes.empty());
+    // Unticked while the game is away, its box stays disabled on the ticks that go on.
     check(23)->setChecked(false);
+    bool boxEverEnabled = false;
+    connect(timer(25), &QTimer::timeout, this, [&] { boxEverEnabled |= text(25)->isEnabled(); });
+    QVERIFY(ticks(timer(25), 2));
+    QVERIFY(!boxEverEnabled);
 
     // The game comes back: the money lock writes again without anyone touching the window.
     platform_.windowPresent = true;
