@@ -150,10 +150,11 @@ std::string word(const std::string& text) {
 TEST(CliProgram, MapInfoJsonAndARefusal) {
     TempFolder folder;
     const auto map = folder.write("m.edt", MapBuilder().building(100, 0).unit(40, 1).endMarker().bytes());
-    const std::string program = word(TORVANE_CLI_PATH);
+    const std::string program = word(utf8(std::filesystem::path(TORVANE_CLI_PATH).make_preferred()));
     const auto out = folder / "out.txt";
     const auto err = folder / "err.txt";
-    const std::string info = program + " map-info " + word(utf8(map)) + " --json > " + word(utf8(out));
+    const std::string info =
+        program + " map-info " + word(utf8(map)) + " --json > " + word(utf8(std::filesystem::path(out).make_preferred()));
     ASSERT_EQ(std::system(info.c_str()), 0);
     const auto json = TempFolder::read(out);
     const std::string text(json.begin(), json.end());
