@@ -2,21 +2,10 @@
 
 #include "maps/UnitNameTable.h"
 
-#include <algorithm>
-
 namespace torvane {
 
-BuildingRecord BuildingRecord::fromFile(std::span<const std::uint8_t> fileBytes) {
-    BuildingRecord r;
-    std::copy_n(fileBytes.begin(), std::min(fileBytes.size(), Size), r.bytes_.begin());
-    r.bytes_[PresentFlag] = 1;
-    return r;
-}
-
 BuildingRecord BuildingRecord::makeNew(std::uint8_t code) {
-    BuildingRecord r;
-    r.bytes_[0] = Tag;
-    r.bytes_[CodeOffset] = code;
+    BuildingRecord r = blank(code, CodeOffset);
     r.bytes_[LevelOffset] = 1;
     const TypeWord word = TypeWordForCode(-1);  // 13536 for every new record
     r.bytes_[TypeWordOffset] = word.low;
@@ -25,7 +14,6 @@ BuildingRecord BuildingRecord::makeNew(std::uint8_t code) {
     r.bytes_[XOffset] = 10;
     r.bytes_[YOffset] = 10;
     r.bytes_[HitPointsOffset] = 100;
-    r.bytes_[PresentFlag] = 1;
     return r;
 }
 

@@ -1,23 +1,11 @@
 #include "maps/UnitRecord.h"
 
-#include <algorithm>
-
 namespace torvane {
 
-UnitRecord UnitRecord::fromFile(std::span<const std::uint8_t> fileBytes) {
-    UnitRecord r;
-    std::copy_n(fileBytes.begin(), std::min(fileBytes.size(), Size), r.bytes_.begin());
-    r.bytes_[PresentFlag] = 1;
-    return r;
-}
-
 UnitRecord UnitRecord::makeNew(std::uint8_t code) {
-    UnitRecord r;
-    r.bytes_[0] = Tag;
-    r.bytes_[CodeOffset] = code;
+    UnitRecord r = blank(code, CodeOffset);
     r.setTileX(10);
     r.setTileY(10);
-    r.bytes_[PresentFlag] = 1;
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maps/MapCoordinates.h"
+#include "maps/RecordEntry.h"
 
 #include <array>
 #include <cstddef>
@@ -11,31 +12,19 @@ namespace torvane {
 
 // One unit of a map: its 20 file bytes plus the PresentFlag at index 20 (1 = kept, 0 =
 // marked deleted; never written to the file). Every byte not named here is carried unchanged.
-class UnitRecord {
+class UnitRecord : public RecordEntry<UnitRecord, 20, 224> {
 public:
-    static constexpr std::size_t Size = 20;
-    static constexpr std::size_t PresentFlag = 20;
-    static constexpr std::uint8_t Tag = 224;
-
     static constexpr std::size_t CodeOffset = 4;
     static constexpr std::size_t OwnerOffset = 8;
     static constexpr std::size_t YPixelOffset = 12;  // 12-13, the editor's column "Y坐标"
     static constexpr std::size_t XPixelOffset = 16;  // 16-17, the editor's column "X坐标"
 
     UnitRecord() = default;  // all 21 bytes 0
-    static UnitRecord fromFile(std::span<const std::uint8_t> fileBytes);  // first 20 bytes, present
+    // fromFile(bytes): the first 20 bytes (missing bytes 0), present (RecordEntry).
+
     // What the editor's Add creates: tag 224, the code, owner 0, both positions tile 10
     // (bytes 80, 1), present.
     static UnitRecord makeNew(std::uint8_t code);
-
-    std::span<const std::uint8_t, Size> fileBytes() const { return std::span<const std::uint8_t, Size>(bytes_.data(), Size); }
-    std::span<const std::uint8_t, Size + 1> entry() const { return bytes_; }
-
-    std::uint8_t byte(std::size_t index) const { return bytes_.at(index); }  // 0-20
-    void setByte(std::size_t index, std::uint8_t value) { bytes_.at(index) = value; }
-
-    bool present() const { return bytes_[PresentFlag] != 0; }
-    void setPresent(bool present) { bytes_[PresentFlag] = present ? 1 : 0; }
 
     std::uint8_t code() const { return bytes_[CodeOffset]; }
     void setCode(std::uint8_t code) { bytes_[CodeOffset] = code; }
@@ -56,7 +45,6 @@ private:
     std::uint16_t pixel(std::size_t offset) const {
         return static_cast<std::uint16_t>(bytes_[offset] | (bytes_[offset + 1] << 8));
     }
-    std::array<std::uint8_t, Size + 1> bytes_{};
 };
 
 }  // namespace torvane
