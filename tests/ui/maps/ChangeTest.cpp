@@ -1,9 +1,5 @@
-#include "FakePlatform.h"
-#include "FakeUiServices.h"
-#include "TestFiles.h"
+#include "FileToolFixture.h"
 
-#include "app/AppContext.h"
-#include "app/WindowRegistry.h"
 #include "maps/ui/Change.h"
 
 #include <QFile>
@@ -65,25 +61,19 @@ QByteArray mapOfSize(int size) {
 class ChangeTest : public QObject {
     Q_OBJECT
 
-    FakePlatform platform_;
-    WindowRegistry windows_;
-    std::unique_ptr<FakeUiServices> ui_;
-    std::unique_ptr<AppContext> context_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    FileToolFixture f_;
     std::unique_ptr<Change> window_;
 
     void convert(const QString& path) {
-        ui_->fileAnswers << path;
-        window_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        f_.ui->fileAnswers << path;
+        control<QPushButton>(window_.get(), QStringLiteral("Command1"))->click();
     }
 
 private slots:
     void init() {
-        ui_ = std::make_unique<FakeUiServices>();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        context_ = std::make_unique<AppContext>(AppContext{platform_, *ui_, windows_, QStringLiteral("/program")});
-        window_ = std::make_unique<Change>(*context_);
+        f_.reset();
+        QVERIFY(f_.dir->isValid());
+        window_ = std::make_unique<Change>(*f_.context);
         window_->show();
     }
     void cleanup() { window_.reset(); }
@@ -92,29 +82,29 @@ private slots:
         QCOMPARE(window_->objectName(), QStringLiteral("Change"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("敌我置换工具V2.0"));
         QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(window_->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("敌我置换/蓝绿对调"));
+        QCOMPARE(control<QPushButton>(window_.get(), QStringLiteral("Command1"))->text(), QStringLiteral("敌我置换/蓝绿对调"));
         QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
                  QStringLiteral("注意~此功能将改变地图数据~请注意备份"));
-        QVERIFY(ui_->messages.isEmpty());
-        QVERIFY(ui_->fileRequests.isEmpty());
+        QVERIFY(f_.ui->messages.isEmpty());
+        QVERIFY(f_.ui->fileRequests.isEmpty());
     }
 
     void swapsOwnersAndKeepsEverythingElse() {
-        const QString path = writeTestFile(dir_->path(), QStringLiteral("m.edt"), sideMap(false));
+        const QString path = writeTestFile(f_.dir->path(), QStringLiteral("m.edt"), sideMap(false));
         convert(path);
         QCOMPARE(readTestFile(path), sideMap(true));
-        QCOMPARE(ui_->messages.size(), 2);
-        QCOMPARE(ui_->messages[0].text, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
-        QVERIFY(!ui_->messages[0].title.has_value());
-        QCOMPARE(ui_->fileRequests[0].title, QStringLiteral("请选择要转换的EDT文件！请注意备份！"));
-        QCOMPARE(ui_->fileRequests[0].filter, QStringLiteral("*.edt"));
-        QCOMPARE(ui_->messages[1].text, QStringLiteral("完成转换！可选择下一个转换文件！"));
-        QVERIFY(ui_->messages[1].title.has_value() && ui_->messages[1].title->isEmpty());
+        QCOMPARE(f_.ui->messages.size(), 2);
+        QCOMPARE(f_.ui->messages[0].text, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
+        QVERIFY(!f_.ui->messages[0].title.has_value());
+        QCOMPARE(f_.ui->fileRequests[0].title, QStringLiteral("请选择要转换的EDT文件！请注意备份！"));
+        QCOMPARE(f_.ui->fileRequests[0].filter, QStringLiteral("*.edt"));
+        QCOMPARE(f_.ui->messages[1].text, QStringLiteral("完成转换！可选择下一个转换文件！"));
+        QVERIFY(f_.ui->messages[1].title.has_value() && f_.ui->messages[1].title->isEmpty());
 
         // The window waits for the next file; converting again gives the first bytes back.
         convert(path);
         QCOMPARE(readTestFile(path), sideMap(false));
-        QCOMPARE(ui_->programEnds, 0);
+        QCOMPARE(f_.ui->programEnds, 0);
     }
 
     void sizeLimits_data() {
@@ -129,27 +119,27 @@ private slots:
         QFETCH(int, size);
         QFETCH(QString, refusal);
         const QByteArray map = mapOfSize(size);
-        const QString path = writeTestFile(dir_->path(), QStringLiteral("m.edt"), map);
+        const QString path = writeTestFile(f_.dir->path(), QStringLiteral("m.edt"), map);
         convert(path);
         const QByteArray after = readTestFile(path);
         QCOMPARE(after.size(), size);
-        QCOMPARE(ui_->messages.size(), 2);
-        QVERIFY(ui_->messages[1].title.has_value() && ui_->messages[1].title->isEmpty());
+        QCOMPARE(f_.ui->messages.size(), 2);
+        QVERIFY(f_.ui->messages[1].title.has_value() && f_.ui->messages[1].title->isEmpty());
         if (refusal.isEmpty()) {
-            QCOMPARE(ui_->messages[1].text, QStringLiteral("完成转换！可选择下一个转换文件！"));
+            QCOMPARE(f_.ui->messages[1].text, QStringLiteral("完成转换！可选择下一个转换文件！"));
             QCOMPARE(byteAt(after, 376 + 8), 1);
-            QCOMPARE(ui_->programEnds, 0);
+            QCOMPARE(f_.ui->programEnds, 0);
         } else {
-            QCOMPARE(ui_->messages[1].text, refusal);
+            QCOMPARE(f_.ui->messages[1].text, refusal);
             QVERIFY(after == map);
-            QCOMPARE(ui_->programEnds, 1);
+            QCOMPARE(f_.ui->programEnds, 1);
         }
     }
 
     void cancelledDialogEndsTheProgram() {
         convert(QString());
-        QCOMPARE(ui_->programEnds, 1);
-        QCOMPARE(ui_->messages.size(), 1);
+        QCOMPARE(f_.ui->programEnds, 1);
+        QCOMPARE(f_.ui->messages.size(), 1);
     }
 
     void failuresLeaveTheFileAndEndTheProgram_data() {
@@ -161,19 +151,19 @@ private slots:
     void failuresLeaveTheFileAndEndTheProgram() {
         QFETCH(QString, failure);
         QFETCH(QString, textStart);
-        const QString path = dir_->filePath(QStringLiteral("m.edt"));
+        const QString path = f_.dir->filePath(QStringLiteral("m.edt"));
         if (failure == QLatin1String("read-only")) {
-            writeTestFile(dir_->path(), QStringLiteral("m.edt"), sideMap(false));
+            writeTestFile(f_.dir->path(), QStringLiteral("m.edt"), sideMap(false));
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         }
         convert(path);
-        QCOMPARE(ui_->messages.size(), 2);
-        QVERIFY2(ui_->messages[1].text.startsWith(textStart), qPrintable(ui_->messages[1].text));
-        QCOMPARE(ui_->messages[1].title.value_or(QString()), QStringLiteral("错误"));
-        QCOMPARE(ui_->programEnds, 1);
+        QCOMPARE(f_.ui->messages.size(), 2);
+        QVERIFY2(f_.ui->messages[1].text.startsWith(textStart), qPrintable(f_.ui->messages[1].text));
+        QCOMPARE(f_.ui->messages[1].title.value_or(QString()), QStringLiteral("错误"));
+        QCOMPARE(f_.ui->programEnds, 1);
         if (failure == QLatin1String("read-only")) QCOMPARE(readTestFile(path), sideMap(false));
         else QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), failure == QLatin1String("read-only") ? 1 : 0);
+        QCOMPARE(QDir(f_.dir->path()).entryList(QDir::Files | QDir::Hidden).size(), failure == QLatin1String("read-only") ? 1 : 0);
     }
 };
 

@@ -1,9 +1,5 @@
-#include "FakePlatform.h"
-#include "FakeUiServices.h"
-#include "TestFiles.h"
+#include "FileToolFixture.h"
 
-#include "app/AppContext.h"
-#include "app/WindowRegistry.h"
 #include "maps/ui/Money2.h"
 
 #include <QButtonGroup>
@@ -60,28 +56,20 @@ void typeInto(QWidget* box, const QString& keys) {
 class Money2Test : public QObject {
     Q_OBJECT
 
-    FakePlatform platform_;
-    WindowRegistry windows_;
-    std::unique_ptr<FakeUiServices> ui_;
-    std::unique_ptr<AppContext> context_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    FileToolFixture f_;
 
-    QString mapFile(const QString& name, const QByteArray& bytes) { return writeTestFile(dir_->path(), name, bytes); }
+    QString mapFile(const QString& name, const QByteArray& bytes) { return f_.file(name, bytes); }
 
     // Creates the window the way the main window does, answering its open dialog with path.
     std::unique_ptr<Money2> openWindow(const QString& path) {
-        ui_->fileAnswers << path;
-        auto window = std::make_unique<Money2>(*context_);
+        f_.ui->fileAnswers << path;
+        auto window = std::make_unique<Money2>(*f_.context);
         window->show();
         return window;
     }
 
     template <class T>
-    static T* child(QWidget* window, const QString& name) {
-        T* found = window->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    static T* child(QWidget* window, const QString& name) { return control<T>(window, name); }
     static QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
     static QCheckBox* tick(QWidget* w, const QString& name) { return child<QCheckBox>(w, name); }
     static QRadioButton* option(QWidget* w, int i) { return child<QRadioButton>(w, QStringLiteral("Option1(%1)").arg(i)); }
@@ -94,37 +82,30 @@ class Money2Test : public QObject {
 
 private slots:
     void init() {
-        ui_ = std::make_unique<FakeUiServices>();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        context_ = std::make_unique<AppContext>(AppContext{platform_, *ui_, windows_, QStringLiteral("/program/folder")});
+        f_.reset();
+        QVERIFY(f_.dir->isValid());
     }
 
+    // The window opens its map while it is made, before anybody shows it.
     void loadWarnsThenOpensBeforeShowing() {
         const QString path = mapFile(QStringLiteral("a.edt"), plainMap());
-        bool shownDuringDialog = true;
-        ui_->fileAnswers << path;
-        Money2* window = nullptr;
-        {
-            auto created = std::make_unique<Money2>(*context_);
-            window = created.get();
-            shownDuringDialog = window->isVisible();
-            QCOMPARE(window->objectName(), QStringLiteral("Money2"));
-            QCOMPARE(window->windowTitle(), QStringLiteral("修改器测试版"));
-            QCOMPARE(ui_->messages.size(), 1);
-            QCOMPARE(ui_->messages[0].text, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
-            QVERIFY(!ui_->messages[0].title.has_value());
-            QCOMPARE(ui_->fileRequests.size(), 1);
-            QCOMPARE(ui_->fileRequests[0].title, QStringLiteral("选择要打开的edt或者net文件！"));
-            QCOMPARE(ui_->fileRequests[0].filter, QStringLiteral("edt,net文件(*.edt *.net)"));
-            QCOMPARE(ui_->fileRequests[0].startFolder, QStringLiteral("/program/folder"));
-            QVERIFY(!shownDuringDialog);
-            QCOMPARE(window->path(), path);
-            QCOMPARE(box(window, QStringLiteral("SS"))->text(), path);
-            QCOMPARE(child<QLabel>(window, QStringLiteral("Label1"))->text(), kNotice);
-            QVERIFY(child<QPushButton>(window, QStringLiteral("Command2"))->isEnabled());
-            QCOMPARE(ui_->programEnds, 0);
-        }
+        f_.ui->fileAnswers << path;
+        Money2 window(*f_.context);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.objectName(), QStringLiteral("Money2"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("修改器测试版"));
+        QCOMPARE(f_.ui->messages.size(), 1);
+        QCOMPARE(f_.ui->messages[0].text, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
+        QVERIFY(!f_.ui->messages[0].title.has_value());
+        QCOMPARE(f_.ui->fileRequests.size(), 1);
+        QCOMPARE(f_.ui->fileRequests[0].title, QStringLiteral("选择要打开的edt或者net文件！"));
+        QCOMPARE(f_.ui->fileRequests[0].filter, QStringLiteral("edt,net文件(*.edt *.net)"));
+        QCOMPARE(f_.ui->fileRequests[0].startFolder, QStringLiteral("/program"));
+        QCOMPARE(window.path(), path);
+        QCOMPARE(box(&window, QStringLiteral("SS"))->text(), path);
+        QCOMPARE(child<QLabel>(&window, QStringLiteral("Label1"))->text(), kNotice);
+        QVERIFY(child<QPushButton>(&window, QStringLiteral("Command2"))->isEnabled());
+        QCOMPARE(f_.ui->programEnds, 0);
     }
 
     void loadThatEndsTheProgram_data() {
@@ -143,22 +124,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, title);
         QFETCH(bool, ends);
-        ui_->otherCopy = situation == QLatin1String("copy");
+        f_.ui->otherCopy = situation == QLatin1String("copy");
         QString path;
         if (situation == QLatin1String("532") || situation == QLatin1String("533"))
             path = mapFile(QStringLiteral("m.edt"), plainMap(situation.toInt()));
         else if (situation == QLatin1String("missing"))
-            path = dir_->filePath(QStringLiteral("none.edt"));
+            path = f_.dir->filePath(QStringLiteral("none.edt"));
 
         auto window = openWindow(path);
-        QCOMPARE(ui_->programEnds, ends ? 1 : 0);
-        QCOMPARE(ui_->fileRequests.size(), situation == QLatin1String("copy") ? 0 : 1);
-        QCOMPARE(ui_->messages.size(), text.isEmpty() ? 1 : 2);
+        QCOMPARE(f_.ui->programEnds, ends ? 1 : 0);
+        QCOMPARE(f_.ui->fileRequests.size(), situation == QLatin1String("copy") ? 0 : 1);
+        QCOMPARE(f_.ui->messages.size(), text.isEmpty() ? 1 : 2);
         if (!text.isEmpty()) {
-            QCOMPARE(ui_->messages[1].text, text);
-            QCOMPARE(ui_->messages[1].title.value_or(QString()), title);
+            QCOMPARE(f_.ui->messages[1].text, text);
+            QCOMPARE(f_.ui->messages[1].title.value_or(QString()), title);
         }
-        if (situation == QLatin1String("copy")) QCOMPARE(ui_->messages[1].icon, MessageIcon::Information);
+        if (situation == QLatin1String("copy")) QCOMPARE(f_.ui->messages[1].icon, MessageIcon::Information);
         // With nothing open, "保存" has nothing to write.
         QCOMPARE(child<QPushButton>(window.get(), QStringLiteral("Command2"))->isEnabled(), !ends);
         QCOMPARE(window->path().isEmpty(), ends);
@@ -201,7 +182,7 @@ private slots:
         QCOMPARE(readTestFile(path), map);
         click(window.get(), QStringLiteral("Command2"));
         QCOMPARE(readTestFile(path), map);
-        QCOMPARE(ui_->messages.size(), 1);
+        QCOMPARE(f_.ui->messages.size(), 1);
     }
 
     void typedValuesAreCappedAndStored_data() {
@@ -243,7 +224,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("0"));
         typeInto(edit, keys);
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(ui_->beeps, beeps);
+        QCOMPARE(f_.ui->beeps, beeps);
 
         click(window.get(), QStringLiteral("Command2"));
         QByteArray expected = map;
@@ -288,7 +269,7 @@ private slots:
         money->selectAll();
         money->insert(pasted);  // what a paste does
         QCOMPARE(money->text(), shown);
-        QCOMPARE(ui_->beeps, beeps);
+        QCOMPARE(f_.ui->beeps, beeps);
         click(window.get(), QStringLiteral("Command2"));
         const QByteArray saved = readTestFile(path);
         QCOMPARE(byteAt(saved, 8) + 256 * byteAt(saved, 9) + 65536 * byteAt(saved, 10), shown.toInt());
@@ -399,7 +380,7 @@ private slots:
         putBytes(other, 8, {1, 0, 0});
         const QString second = mapFile(QStringLiteral("b.edt"), other);
         auto window = openWindow(first);
-        ui_->fileAnswers << second;
+        f_.ui->fileAnswers << second;
         click(window.get(), QStringLiteral("Command1"));
         QCOMPARE(window->path(), second);
         QCOMPARE(box(window.get(), QStringLiteral("JJJ(0)"))->text(), QStringLiteral("1"));
@@ -425,17 +406,17 @@ private slots:
         const QByteArray small = patternBytes(532);
         const QString refusedPath = refused == QLatin1String("small")
                                         ? mapFile(QStringLiteral("small.edt"), small)
-                                        : dir_->filePath(QStringLiteral("folder.edt"));
+                                        : f_.dir->filePath(QStringLiteral("folder.edt"));
         if (refused == QLatin1String("folder")) QVERIFY(QDir().mkpath(refusedPath));
         auto window = openWindow(path);
         QWidget* w = window.get();
         typeInto(box(w, QStringLiteral("M255(0)")), QStringLiteral("1"));
         const QString edited = box(w, QStringLiteral("M255(0)"))->text();
 
-        ui_->fileAnswers << refusedPath;
+        f_.ui->fileAnswers << refusedPath;
         click(w, QStringLiteral("Command1"));
-        QCOMPARE(ui_->messages.last().text, text);
-        QCOMPARE(ui_->programEnds, 0);
+        QCOMPARE(f_.ui->messages.last().text, text);
+        QCOMPARE(f_.ui->programEnds, 0);
         QCOMPARE(window->path(), path);
         QCOMPARE(box(w, QStringLiteral("SS"))->text(), path);
         QCOMPARE(box(w, QStringLiteral("M255(0)"))->text(), edited);
@@ -449,7 +430,7 @@ private slots:
     void cancellingALaterOpenEndsTheProgram() {
         auto window = openWindow(mapFile(QStringLiteral("a.edt"), plainMap()));
         click(window.get(), QStringLiteral("Command1"));
-        QCOMPARE(ui_->programEnds, 1);
+        QCOMPARE(f_.ui->programEnds, 1);
     }
 
     void failedSaveLeavesFileAndWindowAsTheyWere_data() {
@@ -459,7 +440,7 @@ private slots:
     }
     void failedSaveLeavesFileAndWindowAsTheyWere() {
         QFETCH(QString, failure);
-        const QString folder = dir_->filePath(QStringLiteral("maps"));
+        const QString folder = f_.dir->filePath(QStringLiteral("maps"));
         const QByteArray map = plainMap();
         const QString path = writeTestFile(folder, QStringLiteral("a.edt"), map);
         auto window = openWindow(path);
@@ -473,11 +454,11 @@ private slots:
         else
             QVERIFY(QDir(folder).removeRecursively());
         click(w, QStringLiteral("Command2"));
-        QCOMPARE(ui_->messages.size(), 2);
-        QVERIFY2(ui_->messages[1].text.startsWith(QStringLiteral("保存失败！文件未被修改。\n")),
-                 qPrintable(ui_->messages[1].text));
-        QVERIFY(ui_->messages[1].text.size() > QStringLiteral("保存失败！文件未被修改。\n").size());
-        QCOMPARE(ui_->messages[1].title.value_or(QString()), QStringLiteral("错误"));
+        QCOMPARE(f_.ui->messages.size(), 2);
+        QVERIFY2(f_.ui->messages[1].text.startsWith(QStringLiteral("保存失败！文件未被修改。\n")),
+                 qPrintable(f_.ui->messages[1].text));
+        QVERIFY(f_.ui->messages[1].text.size() > QStringLiteral("保存失败！文件未被修改。\n").size());
+        QCOMPARE(f_.ui->messages[1].title.value_or(QString()), QStringLiteral("错误"));
         QCOMPARE(child<QLabel>(w, QStringLiteral("Label1"))->text(), kNotice);
         QCOMPARE(money->text(), QStringLiteral("777"));
         if (failure == QLatin1String("read-only"))
@@ -514,8 +495,8 @@ private slots:
     void authorButtonCreditsTheTool() {
         auto window = openWindow(mapFile(QStringLiteral("a.edt"), plainMap()));
         click(window.get(), QStringLiteral("Command3"));
-        QCOMPARE(ui_->messages.last().title.value_or(QString()), QStringLiteral("作者"));
-        QVERIFY(!ui_->messages.last().text.isEmpty());
+        QCOMPARE(f_.ui->messages.last().title.value_or(QString()), QStringLiteral("作者"));
+        QVERIFY(!f_.ui->messages.last().text.isEmpty());
     }
 };
 
