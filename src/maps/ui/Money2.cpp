@@ -254,8 +254,7 @@ void Money2::fill() {
     }
 }
 
-MapHeader Money2::collect() const {
-    MapHeader header = image_->header();
+MapHeader Money2::collect(MapHeader header) const {
     auto byteOf = [](const DigitBox* box) { return static_cast<std::uint8_t>(box->value()); };
     for (int s = 0; s < 2; ++s) {
         const MapSide side = kSides[s];
@@ -277,8 +276,13 @@ MapHeader Money2::collect() const {
 
 void Money2::save() {
     if (!image_) return;
-    EdtImage updated = *image_;
-    updated.setHeader(collect());
+    // Start from the map as it is on disk now: the building editor or the side swap may have
+    // saved it since it was opened here, and their records (and the new length) must stay.
+    // This window only ever writes its header fields. When the file cannot be read any more,
+    // the map as it was opened is written.
+    LoadResult<EdtImage> current = EdtImage::load(toFilePath(path_), MapFileLimits::MapSettingsEditor);
+    EdtImage updated = current.ok() ? std::move(current.value) : *image_;
+    updated.setHeader(collect(updated.header()));
     const FileStatus status = updated.save(toFilePath(path_));
     if (!status.ok()) {
         context_.ui.message(this, saveFailedText(status), QStringLiteral("错误"), MessageIcon::Warning);

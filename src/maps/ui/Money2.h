@@ -37,7 +37,8 @@ private:
     void buildControls();
     void open();
     void fill();
-    MapHeader collect() const;
+    // The header fields the controls show, written over `header`.
+    MapHeader collect(MapHeader header) const;
     void save();
     void timeLimitToggled(bool on);
     void showStatus(const QString& text);

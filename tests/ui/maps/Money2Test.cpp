@@ -427,6 +427,25 @@ private slots:
         QVERIFY(QFileInfo(refusedPath).isDir() == (refused == QLatin1String("folder")));
     }
 
+    // Another tool (the building editor's rebuild, the side swap) saved the map while this
+    // window had it open: a save here writes the header fields and keeps that tool's work.
+    void saveKeepsWhatAnotherToolSavedMeanwhile() {
+        const QString path = mapFile(QStringLiteral("a.edt"), plainMap());
+        auto window = openWindow(path);
+        QByteArray rebuilt = plainMap(800);
+        putBytes(rebuilt, 300, {99});          // an opaque header byte
+        putBytes(rebuilt, 600, {123, 0, 0, 0, 104});
+        QVERIFY(!writeTestFile(f_.dir->path(), QStringLiteral("a.edt"), rebuilt).isEmpty());
+
+        QLineEdit* money = box(window.get(), QStringLiteral("JJJ(0)"));
+        money->selectAll();
+        typeInto(money, QStringLiteral("42"));
+        click(window.get(), QStringLiteral("Command2"));
+        QByteArray expected = rebuilt;
+        putBytes(expected, 8, {42, 0, 0});
+        QCOMPARE(readTestFile(path), expected);
+    }
+
     void cancellingALaterOpenEndsTheProgram() {
         auto window = openWindow(mapFile(QStringLiteral("a.edt"), plainMap()));
         click(window.get(), QStringLiteral("Command1"));
