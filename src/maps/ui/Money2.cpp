@@ -22,6 +22,15 @@ namespace torvane {
 namespace {
 
 const QString kNotice = QStringLiteral("本程序会直接保存，请注意备份！");
+constexpr MapSide kSides[] = {MapSide::Player, MapSide::Computer};
+
+constexpr int kByteCap = static_cast<int>(MapHeader::ByteCap);
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// The outcome button that stands for byte 268. A byte above 2 has no button of its own; it
+// shows as "援军到达", which is also what a save writes for it.
+int outcomeIndex(std::uint8_t stored) { return stored <= 2 ? stored : 2; }
 
 QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
@@ -85,8 +94,8 @@ void Money2::buildControls() {
     label(money, QStringLiteral("金钱："), QRect(10, 40, 82, 24));
     label(money, QStringLiteral("研究指数："), QRect(10, 70, 82, 24));
     for (int s = 0; s < 2; ++s) {
-        JJJ_[static_cast<size_t>(s)] = digitBox(money, indexed("JJJ", s), 900000, QRect(96 + 96 * s, 40, 88, 24));
-        YYY_[static_cast<size_t>(s)] = digitBox(money, indexed("YYY", s), 9900, QRect(96 + 96 * s, 70, 88, 24));
+        JJJ_[at(s)] = digitBox(money, indexed("JJJ", s), static_cast<int>(MapHeader::MoneyCap), QRect(96 + 96 * s, 40, 88, 24));
+        YYY_[at(s)] = digitBox(money, indexed("YYY", s), static_cast<int>(MapHeader::ResearchCap), QRect(96 + 96 * s, 70, 88, 24));
     }
 
     // UFOs.
@@ -95,15 +104,15 @@ void Money2::buildControls() {
     label(ufo, QStringLiteral("可否生产："), QRect(10, 40, 82, 24));
     label(ufo, QStringLiteral("攻击力："), QRect(10, 70, 82, 24));
     for (int s = 0; s < 2; ++s) {
-        Disk_[static_cast<size_t>(s)] =
+        Disk_[at(s)] =
             checkBox(ufo, indexed("Disk", s), QStringLiteral("可以生产"), QRect(100 + 96 * s, 40, 84, 24));
-        M255_[static_cast<size_t>(20 + s)] = digitBox(ufo, indexed("M255", 20 + s), 255, QRect(96 + 96 * s, 70, 88, 24));
+        M255_[at(20 + s)] = digitBox(ufo, indexed("M255", 20 + s), kByteCap, QRect(96 + 96 * s, 70, 88, 24));
     }
 
     // Time limit.
     QGroupBox* time = frame(this, "Frame5", QStringLiteral("时间限制"), QRect(8, 276, 288, 124));
     Check1_ = checkBox(time, QStringLiteral("Check1"), QStringLiteral("时间限制"), QRect(12, 26, 86, 24));
-    TT_ = digitBox(time, QStringLiteral("TT"), 255, QRect(104, 26, 60, 24));
+    TT_ = digitBox(time, QStringLiteral("TT"), kByteCap, QRect(104, 26, 60, 24));
     minutesLabel_ = label(time, QStringLiteral("分钟"), QRect(170, 26, 40, 24));
     minutesLabel_->setObjectName(QStringLiteral("Label2"));
     outcomes_ = new QButtonGroup(this);
@@ -115,7 +124,7 @@ void Money2::buildControls() {
         option->setObjectName(indexed("Option1", k));
         option->setGeometry(outcomeGeometry[k]);
         outcomes_->addButton(option, k);
-        Option1_[static_cast<size_t>(k)] = option;
+        Option1_[at(k)] = option;
     }
     connect(Check1_, &QCheckBox::toggled, this, &Money2::timeLimitToggled);
     timeLimitToggled(false);
@@ -128,8 +137,8 @@ void Money2::buildControls() {
     for (int i = 0; i < 5; ++i) {
         const int y = 40 + 27 * i;
         label(air, airTypes[i], QRect(10, y, 94, 24));
-        M255_[static_cast<size_t>(i)] = digitBox(air, indexed("M255", i), 255, QRect(108, y, 80, 24));
-        M255_[static_cast<size_t>(i + 5)] = digitBox(air, indexed("M255", i + 5), 255, QRect(196, y, 80, 24));
+        M255_[at(i)] = digitBox(air, indexed("M255", i), kByteCap, QRect(108, y, 80, 24));
+        M255_[at(i + 5)] = digitBox(air, indexed("M255", i + 5), kByteCap, QRect(196, y, 80, 24));
     }
 
     // Turrets the sides may build.
@@ -139,8 +148,8 @@ void Money2::buildControls() {
                                    QStringLiteral("莱德风暴"), QStringLiteral("集束炮塔")};
     for (int j = 0; j < 5; ++j) {
         const int y = 38 + 22 * j;
-        AirF_[static_cast<size_t>(j)] = checkBox(turrets, indexed("AirF", j), turretTypes[j], QRect(24, y, 112, 22));
-        AirF_[static_cast<size_t>(j + 5)] =
+        AirF_[at(j)] = checkBox(turrets, indexed("AirF", j), turretTypes[j], QRect(24, y, 112, 22));
+        AirF_[at(j + 5)] =
             checkBox(turrets, indexed("AirF", j + 5), turretTypes[j], QRect(164, y, 112, 22));
     }
 
@@ -176,18 +185,6 @@ void Money2::buildControls() {
                             QStringLiteral("作者"));
     });
 }
-
-namespace {
-
-constexpr MapSide kSides[] = {MapSide::Player, MapSide::Computer};
-
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
-// The outcome button that stands for byte 268. A byte above 2 has no button of its own; it
-// shows as "援军到达", which is also what a save writes for it.
-int outcomeIndex(std::uint8_t stored) { return stored <= 2 ? stored : 2; }
-
-}  // namespace
 
 void Money2::timeLimitToggled(bool on) {
     TT_->setEnabled(on);
