@@ -41,7 +41,8 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, QRec
     return box;
 }
 
-QLabel* label(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment align = Qt::AlignVCenter | Qt::AlignLeft) {
+QLabel* label(QWidget* parent, const QString& text, QRect geometry,
+              Qt::Alignment align = Qt::AlignVCenter | Qt::AlignLeft) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(geometry);
     l->setAlignment(align);
@@ -94,8 +95,10 @@ void Money2::buildControls() {
     label(money, QStringLiteral("金钱："), QRect(10, 40, 82, 24));
     label(money, QStringLiteral("研究指数："), QRect(10, 70, 82, 24));
     for (int s = 0; s < 2; ++s) {
-        JJJ_[at(s)] = digitBox(money, indexed("JJJ", s), static_cast<int>(MapHeader::MoneyCap), QRect(96 + 96 * s, 40, 88, 24));
-        YYY_[at(s)] = digitBox(money, indexed("YYY", s), static_cast<int>(MapHeader::ResearchCap), QRect(96 + 96 * s, 70, 88, 24));
+        JJJ_[at(s)] = digitBox(money, indexed("JJJ", s), static_cast<int>(MapHeader::MoneyCap),
+                               QRect(96 + 96 * s, 40, 88, 24));
+        YYY_[at(s)] = digitBox(money, indexed("YYY", s), static_cast<int>(MapHeader::ResearchCap),
+                               QRect(96 + 96 * s, 70, 88, 24));
     }
 
     // UFOs.

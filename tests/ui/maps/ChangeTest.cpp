@@ -163,7 +163,9 @@ private slots:
         QCOMPARE(f_.ui->programEnds, 1);
         if (failure == QLatin1String("read-only")) QCOMPARE(readTestFile(path), sideMap(false));
         else QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(QDir(f_.dir->path()).entryList(QDir::Files | QDir::Hidden).size(), failure == QLatin1String("read-only") ? 1 : 0);
+        // No temporary file is left behind.
+        const int files = failure == QLatin1String("read-only") ? 1 : 0;
+        QCOMPARE(QDir(f_.dir->path()).entryList(QDir::Files | QDir::Hidden).size(), files);
     }
 };
 

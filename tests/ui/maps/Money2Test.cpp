@@ -72,7 +72,9 @@ class Money2Test : public QObject {
     static T* child(QWidget* window, const QString& name) { return control<T>(window, name); }
     static QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
     static QCheckBox* tick(QWidget* w, const QString& name) { return child<QCheckBox>(w, name); }
-    static QRadioButton* option(QWidget* w, int i) { return child<QRadioButton>(w, QStringLiteral("Option1(%1)").arg(i)); }
+    static QRadioButton* option(QWidget* w, int i) {
+        return child<QRadioButton>(w, QStringLiteral("Option1(%1)").arg(i));
+    }
     static void click(QWidget* w, const QString& name) { child<QPushButton>(w, name)->click(); }
     static int selectedOption(QWidget* w) {
         for (int i = 0; i < 3; ++i)
