@@ -234,6 +234,23 @@ private slots:
         QCOMPARE(readTestFile(path), expected);
     }
 
+    // Moving the cursor and deleting are no typing: they work without a beep. Space, Enter and
+    // Escape are characters other than digits: they beep and change nothing.
+    void editingKeysWorkOtherKeysBeep() {
+        auto window = openWindow(mapFile(QStringLiteral("a.edt"), plainMap()));
+        QLineEdit* money = box(window.get(), QStringLiteral("JJJ(0)"));
+        QTest::keyClick(money, Qt::Key_Home);
+        QTest::keyClick(money, Qt::Key_Delete);
+        QTest::keyClick(money, Qt::Key_End);
+        QTest::keyClick(money, Qt::Key_Left);
+        QTest::keyClick(money, Qt::Key_Backspace);
+        QCOMPARE(money->text(), QStringLiteral("2346"));
+        QCOMPARE(f_.ui->beeps, 0);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Minus}) QTest::keyClick(money, key);
+        QCOMPARE(money->text(), QStringLiteral("2346"));
+        QCOMPARE(f_.ui->beeps, 4);
+    }
+
     void mapAboveTheCapsShowsAndSavesTheCaps() {
         QByteArray map = plainMap();
         putBytes(map, 8, {255, 255, 255});
