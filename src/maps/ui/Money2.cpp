@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/FileToolText.h"
 #include "app/SecondCopyCheck.h"
+#include "app/StatusLine.h"
 #include "app/ToolBanner.h"
 #include "app/UiServices.h"
 #include "maps/MapFileLimits.h"
@@ -15,13 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace torvane {
 
 namespace {
 
-const QString kNotice = QStringLiteral("本程序会直接保存，请注意备份！");
 constexpr MapSide kSides[] = {MapSide::Player, MapSide::Computer};
 
 constexpr int kByteCap = static_cast<int>(MapHeader::ByteCap);
@@ -171,14 +170,7 @@ void Money2::buildControls() {
     SS_->setObjectName(QStringLiteral("SS"));
     SS_->setGeometry(8, 450, 584, 24);
     SS_->setReadOnly(true);
-    Label1_ = label(this, kNotice, QRect(8, 480, 584, 22));
-    Label1_->setObjectName(QStringLiteral("Label1"));
-
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setSingleShot(true);
-    Timer1_->setInterval(3000);
-    connect(Timer1_, &QTimer::timeout, this, [this] { Label1_->setText(kNotice); });
+    status_ = new StatusLine(this, QRect(8, 480, 584, 22));
 
     connect(Command1_, &QPushButton::clicked, this, &Money2::open);
     connect(Command2_, &QPushButton::clicked, this, &Money2::save);
@@ -289,12 +281,7 @@ void Money2::save() {
         return;
     }
     image_ = std::move(updated);
-    showStatus(QStringLiteral("保存完毕！"));
-}
-
-void Money2::showStatus(const QString& text) {
-    Label1_->setText(text);
-    Timer1_->start();
+    status_->showForAWhile(QStringLiteral("保存完毕！"));
 }
 
 }  // namespace torvane

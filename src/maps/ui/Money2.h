@@ -14,12 +14,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace torvane {
 
 struct AppContext;
 class DigitBox;
+class StatusLine;
 
 // The map settings editor: each side's money, research, UFO, air-force and turret settings
 // and the mission time limit, kept in the header of one map file. The window opens a map
@@ -41,7 +41,6 @@ private:
     MapHeader collect(MapHeader header) const;
     void save();
     void timeLimitToggled(bool on);
-    void showStatus(const QString& text);
 
     AppContext& context_;
     // The open map and where it came from; both change only when a map was read whole, so a
@@ -64,8 +63,7 @@ private:
     QPushButton* Command2_ = nullptr;
     QPushButton* Command3_ = nullptr;
     QLineEdit* SS_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QTimer* Timer1_ = nullptr;
+    StatusLine* status_ = nullptr;  // Label1, Timer1
 };
 
 }  // namespace torvane

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/FileToolText.h"
 #include "app/SecondCopyCheck.h"
+#include "app/StatusLine.h"
 #include "app/ToolBanner.h"
 #include "app/UiServices.h"
 #include "settings/ui/ByteCheckBox.h"
@@ -11,15 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace torvane {
 
 namespace {
-
-const QString kNotice = QStringLiteral("本程序会直接保存，请注意备份！");
 
 QLabel* label(QWidget* parent, const QString& text, QRect geometry) {
     auto* l = new QLabel(text, parent);
@@ -119,19 +117,12 @@ void Money::buildControls() {
     SS_->setObjectName(QStringLiteral("SS"));
     SS_->setGeometry(8, 350, 454, 24);
     SS_->setReadOnly(true);
-    Label1_ = label(this, kNotice, QRect(8, 378, 454, 22));
-    Label1_->setObjectName(QStringLiteral("Label1"));
+    status_ = new StatusLine(this, QRect(8, 378, 454, 22));
     QLabel* credit = label(this, QStringLiteral("Torvane 项目 · 游戏设置编辑器 · 免费软件，仅供学习交流"),
                            QRect(8, 404, 454, 20));
     credit->setObjectName(QStringLiteral("Credit"));
     credit->setAlignment(Qt::AlignCenter);
     credit->setStyleSheet(QStringLiteral("color: #606060;"));
-
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setSingleShot(true);
-    Timer1_->setInterval(3000);
-    connect(Timer1_, &QTimer::timeout, this, [this] { Label1_->setText(kNotice); });
 
     connect(Command1_, &QPushButton::clicked, this, &Money::open);
     connect(Command2_, &QPushButton::clicked, this, &Money::save);
@@ -209,8 +200,7 @@ void Money::save() {
         return;
     }
     image_ = std::move(updated);
-    Label1_->setText(QStringLiteral("保存完毕！"));
-    Timer1_->start();
+    status_->showForAWhile(QStringLiteral("保存完毕！"));
 }
 
 }  // namespace torvane

@@ -8,15 +8,14 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace torvane {
 
 struct AppContext;
 class ByteCheckBox;
+class StatusLine;
 
 // The editor of the game's settings file: resolution, shadows, mouse and hotkey settings,
 // volumes and switches. Opens a file on "打开cfg文件" and writes it back on "保存".
@@ -57,8 +56,7 @@ private:
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;
     QLineEdit* SS_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QTimer* Timer1_ = nullptr;
+    StatusLine* status_ = nullptr;  // Label1, Timer1
 };
 
 }  // namespace torvane
