@@ -54,8 +54,10 @@ void Change::convert() {
     }
     EdtImage& image = loaded.value;
     SideSwap::apply(image.mutableBytes());
-    const FileStatus saved = image.save(toFilePath(chosen));
-    if (!saved.ok()) return fail(saveFailedText(saved), QStringLiteral("错误"));
+    if (!reportSave(context_.ui, this, image.save(toFilePath(chosen)))) {
+        context_.ui.endProgram();
+        return;
+    }
     context_.ui.message(this, QStringLiteral("完成转换！可选择下一个转换文件！"), QString());
 }
 

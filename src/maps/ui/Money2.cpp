@@ -275,11 +275,7 @@ void Money2::save() {
     LoadResult<EdtImage> current = EdtImage::load(toFilePath(path_), MapFileLimits::MapSettingsEditor);
     EdtImage updated = current.ok() ? std::move(current.value) : *image_;
     updated.setHeader(collect(updated.header()));
-    const FileStatus status = updated.save(toFilePath(path_));
-    if (!status.ok()) {
-        context_.ui.message(this, saveFailedText(status), QStringLiteral("错误"), MessageIcon::Warning);
-        return;
-    }
+    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return;
     image_ = std::move(updated);
     status_->showForAWhile(QStringLiteral("保存完毕！"));
 }

@@ -194,11 +194,7 @@ void Money::save() {
         updated.setValue(n.field, *v);
     }
     for (const SwitchBox& s : switches_) updated.setValue(s.field, s.box->byte());
-    const FileStatus status = updated.save(toFilePath(path_));
-    if (!status.ok()) {
-        context_.ui.message(this, saveFailedText(status), QStringLiteral("错误"), MessageIcon::Warning);
-        return;
-    }
+    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return;
     image_ = std::move(updated);
     status_->showForAWhile(QStringLiteral("保存完毕！"));
 }
