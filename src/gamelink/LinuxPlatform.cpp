@@ -159,11 +159,21 @@ Display* LinuxPlatform::display() {
 ProcessId LinuxPlatform::windowProcess(std::optional<std::string_view> className, std::string_view title) {
     Display* d = display();
     if (!d) return 0;
-    for (Window w : topLevelWindows(d, atoms_.netClientList)) {
-        if (!equalsIgnoringCase(windowTitle(d, w, atoms_.netWmName, atoms_.utf8String), title)) continue;
-        if (className && !equalsIgnoringCase(windowClass(d, w), *className)) continue;
+    const auto processOf = [&](Window w) -> ProcessId {
+        if (!equalsIgnoringCase(windowTitle(d, w, atoms_.netWmName, atoms_.utf8String), title)) return 0;
+        if (className && !equalsIgnoringCase(windowClass(d, w), *className)) return 0;
         const auto pid = cardinalProperty(d, w, atoms_.netWmPid, XA_CARDINAL);
-        if (!pid.empty() && pid[0] != 0) return static_cast<ProcessId>(pid[0]);
+        return pid.empty() ? 0 : static_cast<ProcessId>(pid[0]);
+    };
+    // The watch asks twice a second: look at the window found last time before walking them all.
+    if (lastWindow_ != 0)
+        if (const ProcessId pid = processOf(lastWindow_)) return pid;
+    lastWindow_ = 0;
+    for (Window w : topLevelWindows(d, atoms_.netClientList)) {
+        if (const ProcessId pid = processOf(w)) {
+            lastWindow_ = w;
+            return pid;
+        }
     }
     return 0;
 }

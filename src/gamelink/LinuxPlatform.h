@@ -29,6 +29,7 @@ private:
     _XDisplay* display();
     _XDisplay* display_ = nullptr;
     bool triedDisplay_ = false;
+    unsigned long lastWindow_ = 0;  // the window found by the last lookup
     struct {
         unsigned long netWmName = 0, utf8String = 0, netClientList = 0, netWmPid = 0;
     } atoms_;

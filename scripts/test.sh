@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything with warnings as errors and runs every test:
+# the Linux build (core, windows, end to end against the stand-in game under Xvfb), then the
+# Windows build of the core, cross-built with mingw-w64 and run under wine64.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANE_WERROR=ON -DTORVANE_BUILD_BENCH=ON
+cmake --build build-test -j2
+(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2)

@@ -1,0 +1,98 @@
+// The real platform backend against the stand-in game in its own process: the window is found
+// by title, and the bytes written are checked by asking the stand-in itself.
+#include "StandInProcess.h"
+#include "gamelink/GameLink.h"
+#include "gamelink/MemoryMap.h"
+#include "gamelink/PerCallGameLink.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace torvane {
+namespace {
+
+using test::StandInProcess;
+
+// The window may take a moment to appear to other clients after the stand-in says ready.
+ProcessId waitForPid(PerCallGameLink& link, std::string_view title) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        if (const ProcessId pid = link.GetPid(std::nullopt, title)) return pid;
+        if (std::chrono::steady_clock::now() > deadline) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.running()) << "the stand-in game did not start: " << StandInProcess::executable();
+    }
+    std::unique_ptr<Platform> platform = makeSystemPlatform();
+    StandInProcess game;
+};
+
+TEST_F(EndToEnd, WritesReachTheGameInBothEditions) {
+    PerCallGameLink link(*platform);
+    link.ToKen();
+    const ProcessId pid = waitForPid(link, "State of WAR");
+    ASSERT_NE(pid, 0u) << "the stand-in's window was not found as \"State of WAR\"";
+    EXPECT_EQ(pid, game.pid());
+
+    for (GameEdition e : {GameEdition::Base, GameEdition::WarManiac}) {
+        const GameAddress money = *MemoryMap::address(GameVariable::BlueMoney, e);
+        link.WriteData(pid, 88888, money, 4);
+        EXPECT_EQ(game.peek(money, 4), (std::vector<std::uint8_t>{0x38, 0x5B, 0x01, 0x00}));
+        EXPECT_EQ(link.GetData(pid, money, 4), 88888);
+    }
+    // A read-only code page, as the game's code is.
+    const GameAddress selfDestruct = *MemoryMap::address(GameVariable::TurretSelfDestruct, GameEdition::Base);
+    EXPECT_EQ(game.peek(selfDestruct, 1), std::vector<std::uint8_t>{200});
+    link.WriteData(pid, 0, selfDestruct, 1);
+    EXPECT_EQ(game.peek(selfDestruct, 1), std::vector<std::uint8_t>{0});
+}
+
+TEST_F(EndToEnd, KeptHandleLinkReadsAndPatchesCode) {
+    GameLink link(*platform);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!link.FindGame() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(link.hasHandle());
+    const GameAddress speed = *MemoryMap::address(GameVariable::ProductionSpeed, GameEdition::Base);
+    EXPECT_EQ(link.read(speed, 2), 30);
+    EXPECT_TRUE(link.write(speed, 2, 2000));
+    EXPECT_EQ(game.peek(speed, 2), (std::vector<std::uint8_t>{0xD0, 0x07}));
+    EXPECT_EQ(link.read(0x407A92, 1), 109) << "stock turret head";
+    EXPECT_EQ(link.read(0x45BE13, 2), 600) << "stock hit points";
+}
+
+TEST_F(EndToEnd, GameGoneMeansNotFound) {
+    PerCallGameLink link(*platform);
+    ASSERT_NE(waitForPid(link, "State of War"), 0u);
+    game.stop();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (link.GetPid(std::nullopt, "State of War") != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(link.GetPid(std::nullopt, "State of War"), 0u);
+}
+
+}  // namespace
+}  // namespace torvane
+
+namespace torvane {
+namespace {
+
+TEST(EndToEndTitle, BothLookupsIgnoreLetterCase) {
+    StandInProcess game("STATE of war");
+    ASSERT_TRUE(game.running());
+    auto platform = makeSystemPlatform();
+    PerCallGameLink perCall(*platform);
+    EXPECT_EQ(waitForPid(perCall, "State of WAR"), game.pid());
+    GameLink kept(*platform);
+    EXPECT_TRUE(kept.FindGame());
+}
+
+}  // namespace
+}  // namespace torvane
