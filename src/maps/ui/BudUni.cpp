@@ -634,12 +634,14 @@ bool BudUni::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {
+        // Taken here, so that a click on a cell does not travel on to the page behind it.
         const QVariant cell = watched->property(kCellProperty);
         if (cell.isValid()) {
             cellClicked(static_cast<Page>(watched->property(kPageProperty).toInt()), cell.toInt());
         } else {
             hideEditBox();  // a page frame or a column heading
         }
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
