@@ -176,7 +176,10 @@ BudUni::BudUni(AppContext& context, QWidget* parent) : QWidget(parent), context_
     load();
 }
 
-BudUni::~BudUni() = default;
+BudUni::~BudUni() {
+    // The lists and their models go after the record arrays; they must not call back on the way.
+    for (QListView* list : lists_) list->selectionModel()->disconnect(this);
+}
 
 void BudUni::buildTopBar() {
     openButton_ = makeButton(this, "Command1", QStringLiteral("打开Edt文件"), twips(120, 120, 1560, 420));
