@@ -171,7 +171,7 @@ BudUni::BudUni(AppContext& context, QWidget* parent) : QWidget(parent), context_
     auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), this);
     deleteKey->setContext(Qt::WindowShortcut);
     connect(deleteKey, &QShortcut::activated, this,
-            [this] { toggleDeleted(pages_[0]->isVisible() ? Page::Buildings : Page::Units); });
+            [this] { toggleDeleted(pages_[0]->isVisibleTo(this) ? Page::Buildings : Page::Units); });
 
     load();
 }

@@ -549,6 +549,7 @@ void BudUniTest::pastedTextOutOfRangeIsRefused() {
         h.box()->insert(pasted);  // no clipboard on this platform: the same path as a paste
     }
     QCOMPARE(h.label(QStringLiteral("SBud(72)"))->text(), stored);
+    QCOMPARE(h.ui.beeps, stored == QStringLiteral("100") ? 1 : 0);  // a refused paste beeps
     h.save();
     QCOMPARE(QString::number(static_cast<quint8>(readFile(file)[376 + 72])), stored);
 }
