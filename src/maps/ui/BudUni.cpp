@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -633,7 +634,12 @@ void BudUni::toggleLegend() {
 bool BudUni::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editBox_) {
         if (event->type() == QEvent::KeyPress) return editKeyPressed(static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::FocusOut) hideEditBox();
+        if (event->type() == QEvent::FocusOut) {
+            // Focus going to another control closes the box; the box's own context menu (for
+            // a paste) or a switch to another window does not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) hideEditBox();
+        }
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

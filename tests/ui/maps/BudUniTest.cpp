@@ -520,6 +520,15 @@ void BudUniTest::editBoxKeys() {
     QVERIFY(h.box()->isVisibleTo(h.window.get()));
     QTest::mouseClick(h.label(QStringLiteral("Label1(0)")), Qt::LeftButton);
     QVERIFY(h.box()->isHidden());
+
+    // Losing the focus to another control hides it; its own context menu does not.
+    QTest::mouseClick(h.label(QStringLiteral("SBud(8)")), Qt::LeftButton);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(h.box(), &toMenu);
+    QVERIFY(h.box()->isVisibleTo(h.window.get()));
+    QFocusEvent toList(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(h.box(), &toList);
+    QVERIFY(h.box()->isHidden());
 }
 
 void BudUniTest::pastedTextOutOfRangeIsRefused_data() {
