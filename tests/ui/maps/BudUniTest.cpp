@@ -204,6 +204,26 @@ void BudUniTest::loadSetsUpTheWindow() {
     for (const char* name : {"Command3", "Command4", "Command5", "Command6"}) {
         QVERIFY2(!h.button(QLatin1String(name))->isEnabled(), name);
     }
+    QStringList names{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                      "Command8", "SS",       "Label3",   "CCCg(0)",  "CCCg(1)",  "CCCg(2)",  "Frame1",
+                      "Frame2",   "List1",    "List2",    "Cbo1",     "Cbo2",     "Text1",    "Timer1"};
+    for (int i = 0; i <= 20; ++i) names << QStringLiteral("Label1(%1)").arg(i);
+    for (int i = 0; i <= 75; ++i) names << QStringLiteral("SBud(%1)").arg(i);
+    for (int i = 0; i <= 21; ++i) names << QStringLiteral("SUni(%1)").arg(i);
+    for (const QString& name : names) QVERIFY2(h.window->findChild<QObject*>(name), qPrintable(name));
+    // The tile cells: X from bytes 16-17 under "X坐标", Y from bytes 12-13 under "Y坐标".
+    for (const auto& [cell, heading] : {std::pair{"SUni(21)", "X坐标"}, std::pair{"SUni(20)", "Y坐标"}}) {
+        const QRect place = h.label(QLatin1String(cell))->geometry();
+        bool found = false;
+        for (int i = 17; i <= 20; ++i) {
+            QLabel* over = h.label(QStringLiteral("Label1(%1)").arg(i));
+            if (over->geometry().left() == place.left() && over->geometry().bottom() < place.top()) {
+                QCOMPARE(over->text(), QString::fromUtf8(heading));
+                found = true;
+            }
+        }
+        QVERIFY2(found, cell);
+    }
     QCOMPARE(h.label(QStringLiteral("SBud(4)"))->toolTip(), QStringLiteral("04"));
     QCOMPARE(h.label(QStringLiteral("SBud(56)"))->toolTip(), QStringLiteral("56"));
 
@@ -265,6 +285,9 @@ void BudUniTest::openSelectsFirstEntries_data() {
         << bytes({1, 2, 3}) + unit(13, 2) + bytes({0, 99}) + building(104, 1) + unit(47, 3) + building(1, 0)
         << QStringList{"(电脑)空军打击力量1", "(玩家)(未知)2"} << QStringList{"(中立)轻型特派坦克1", "(未知)(未知)2"}
         << "104" << "13";
+    // Tags whose records would run past the end of the file are not records.
+    QTest::newRow("tags too close to the end") << building(100, 0) + bytes({224, 5, 123}) << QStringList{"(玩家)基地1"}
+                                               << QStringList{} << "100" << "0";
 }
 
 void BudUniTest::openSelectsFirstEntries() {
