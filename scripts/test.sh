@@ -9,4 +9,4 @@ bash scripts/install-deps.sh
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANE_WERROR=ON -DTORVANE_BUILD_BENCH=ON
 cmake --build build-test -j2
-(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2)
+(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j2)

@@ -1,20 +1,29 @@
 #include "app/AppContext.h"
+#include "app/Form123232.h"
 #include "app/QtUiServices.h"
+#include "app/SingleInstance.h"
+#include "app/ToolWindows.h"
 #include "app/WindowRegistry.h"
 #include "gamelink/Platform.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
+
+    // Held until the program ends; the file tools ask whether another copy was there first.
+    const torvane::SingleInstance instance(torvane::SingleInstance::defaultLockPath());
+
     auto platform = torvane::makeSystemPlatform();
-    torvane::QtUiServices ui(false);
+    torvane::QtUiServices ui(instance.anotherCopyRunning());
     torvane::WindowRegistry windows;
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
-    QLabel placeholder(QStringLiteral("蓝色警戒双版本TorvaneV8.6.2"));
-    placeholder.setObjectName(QStringLiteral("tyxgq"));
-    placeholder.show();
+
+    torvane::registerToolWindows(context);
+
+    // The splash deletes itself when it closes; the program ends when its last window closes.
+    auto* splash = new torvane::Form123232(context);
+    splash->show();
     return QApplication::exec();
 }

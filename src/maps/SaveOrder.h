@@ -2,6 +2,7 @@
 
 #include "maps/BuildingRecord.h"
 #include "maps/MapHeader.h"
+#include "maps/UnitNameTable.h"
 #include "maps/UnitRecord.h"
 
 #include <array>
@@ -18,8 +19,7 @@ namespace torvane {
 // another owner, and stray bytes of the loaded file are not written.
 class SaveOrder {
 public:
-    static constexpr std::array<std::uint8_t, 14> BuildingCodes{100, 101, 102, 103, 104, 105, 106,
-                                                                107, 108, 25,  26,  27,  28,  29};
+    static constexpr std::array<std::uint8_t, 14> BuildingCodes = UnitNameTable::BuildingCodes;
     static constexpr int OwnerCount = 3;
 
     static bool keeps(const BuildingRecord& building);

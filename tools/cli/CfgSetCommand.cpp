@@ -1,7 +1,7 @@
 #include "CfgSetCommand.h"
 
-#include "ArgumentValues.h"
 #include "Refusal.h"
+#include "SettingArgument.h"
 #include "Utf8Path.h"
 #include "settings/CfgImage.h"
 
@@ -22,33 +22,16 @@ struct Assignment {
     std::uint32_t value;
 };
 
+// Parses KEY=VALUE; a number that does not fit the field is refused.
 std::optional<Assignment> parseAssignment(const std::string& argument, std::ostream& err) {
-    const auto kv = splitKeyValue(argument);
-    if (!kv) {
-        reportProblem(err, "expected KEY=VALUE, got \"" + argument + "\"");
-        return std::nullopt;
-    }
-    const CfgField* field = findField(kv->key);
-    if (field == nullptr) {
-        reportProblem(err, "unknown key \"" + kv->key + "\" (cfg-info lists the keys)");
-        return std::nullopt;
-    }
-    if (field->isSwitch) {
-        const auto on = parseSwitch(kv->value);
-        if (!on) {
-            reportProblem(err, std::string(field->key) + " takes on or off, not \"" + kv->value + "\"");
-            return std::nullopt;
-        }
-        return Assignment{field, *on ? 1u : 0u};
-    }
-    const std::uint64_t max = field->width == 2 ? 65535 : 255;
-    const auto number = parseWholeNumber(kv->value);
-    if (!number || *number > max) {
-        reportProblem(err, std::string(field->key) + " takes a whole number 0-" + std::to_string(max) + ", not \"" +
-                               kv->value + "\"");
-        return std::nullopt;
-    }
-    return Assignment{field, static_cast<std::uint32_t>(*number)};
+    const auto shapeOf = [](std::string_view key) -> std::optional<SettingShape> {
+        const CfgField* field = findField(key);
+        if (field == nullptr) return std::nullopt;
+        return SettingShape{field->isSwitch, field->width == 2 ? 65535u : 255u, false};
+    };
+    const auto parsed = parseSettingArgument(argument, shapeOf, "cfg-info", err);
+    if (!parsed) return std::nullopt;
+    return Assignment{findField(parsed->key), parsed->value};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "MapSetCommand.h"
 
-#include "ArgumentValues.h"
 #include "MapHeaderKeys.h"
 #include "Refusal.h"
+#include "SettingArgument.h"
 #include "Utf8Path.h"
 #include "maps/EdtImage.h"
 #include "maps/MapFileLimits.h"
@@ -18,42 +18,17 @@ struct Assignment {
     std::uint32_t value;
 };
 
-// Parses KEY=VALUE; values above the key's cap are brought down to it (with a note), as the
-// map settings editor does while typing. Nothing when the argument is refused.
+// Parses KEY=VALUE; numbers above a key's cap are brought down to it (with a note), as the
+// map settings editor does while typing; only the outcome, which has no cap, is refused.
 std::optional<Assignment> parseAssignment(const std::string& argument, std::ostream& err) {
-    const auto kv = splitKeyValue(argument);
-    if (!kv) {
-        reportProblem(err, "expected KEY=VALUE, got \"" + argument + "\"");
-        return std::nullopt;
-    }
-    const MapHeaderKey* key = findMapHeaderKey(kv->key);
-    if (key == nullptr) {
-        reportProblem(err, "unknown key \"" + kv->key + "\" (map-info lists the keys)");
-        return std::nullopt;
-    }
-    if (key->isSwitch()) {
-        const auto on = parseSwitch(kv->value);
-        if (!on) {
-            reportProblem(err, key->name + " takes on or off, not \"" + kv->value + "\"");
-            return std::nullopt;
-        }
-        return Assignment{key, *on ? 1u : 0u};
-    }
-    const auto number = parseWholeNumber(kv->value);
-    if (!number) {
-        reportProblem(err, key->name + " takes a whole number 0-" + std::to_string(key->cap()) + ", not \"" +
-                               kv->value + "\"");
-        return std::nullopt;
-    }
-    if (key->kind == HeaderKeyKind::TimeOutcome && *number > key->cap()) {
-        reportProblem(err, "time.outcome takes 0 (任务完成), 1 (任务失败) or 2 (援军到达), not " + kv->value);
-        return std::nullopt;
-    }
-    if (*number > key->cap()) {
-        err << "torvane-cli: note: " << key->name << " " << kv->value << " capped to " << key->cap() << '\n';
-        return Assignment{key, key->cap()};
-    }
-    return Assignment{key, static_cast<std::uint32_t>(*number)};
+    const auto shapeOf = [](std::string_view name) -> std::optional<SettingShape> {
+        const MapHeaderKey* key = findMapHeaderKey(name);
+        if (key == nullptr) return std::nullopt;
+        return SettingShape{key->isSwitch(), key->cap(), key->kind != HeaderKeyKind::TimeOutcome};
+    };
+    const auto parsed = parseSettingArgument(argument, shapeOf, "map-info", err);
+    if (!parsed) return std::nullopt;
+    return Assignment{findMapHeaderKey(parsed->key), parsed->value};
 }
 
 // The time group as the map settings editor stores it: turning the limit on proposes 5

@@ -36,8 +36,8 @@ int MapSwapCommand::run(const std::vector<std::string>& args, std::ostream& out,
             exit = ExitRefused;
             continue;
         }
-        out << parsed.plain[i] << ": swapped sides of " << totals.swapped << " of " << totals.buildings
-            << " buildings and " << totals.units << " units\n";
+        out << parsed.plain[i] << ": " << totals.buildings << " buildings and " << totals.units << " units, "
+            << totals.swapped << " of them changed sides\n";
     }
     return exit;
 }

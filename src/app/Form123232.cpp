@@ -1,0 +1,261 @@
+#include "app/Form123232.h"
+
+#include "app/AppContext.h"
+#include "app/SkinKit.h"
+#include "app/UiServices.h"
+#include "app/WindowRegistry.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace torvane {
+
+namespace {
+
+constexpr int px(int twips) { return twips / 15; }
+QRect twipRect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
+
+const QString kDefaultSkinFile = QStringLiteral("XinChunDaJie.she");
+
+// Runs one step of an event handler; a step that fails is skipped and the next one runs.
+template <typename Step>
+void guarded(Step&& step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// The radar emblem: a dish with range rings, a cross and a sweeping beam with a contact.
+void paintEmblem(QPainter& p, QPointF centre, double radius) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient dish(centre, radius);
+    dish.setColorAt(0.0, QColor(0x1b, 0x5e, 0x8c));
+    dish.setColorAt(1.0, QColor(0x07, 0x1a, 0x30));
+    p.setBrush(dish);
+    p.setPen(QPen(QColor(0x7f, 0xd4, 0xff), radius / 18));
+    p.drawEllipse(centre, radius, radius);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x7f, 0xd4, 0xff, 110), radius / 40));
+    for (double ring : {0.33, 0.66}) p.drawEllipse(centre, radius * ring, radius * ring);
+    p.drawLine(QPointF(centre.x() - radius, centre.y()), QPointF(centre.x() + radius, centre.y()));
+    p.drawLine(QPointF(centre.x(), centre.y() - radius), QPointF(centre.x(), centre.y() + radius));
+
+    QConicalGradient beam(centre, 35);
+    beam.setColorAt(0.0, QColor(0x9c, 0xff, 0xd9, 190));
+    beam.setColorAt(60.0 / 360.0, QColor(0x9c, 0xff, 0xd9, 0));
+    beam.setColorAt(1.0, QColor(0x9c, 0xff, 0xd9, 0));
+    QPainterPath wedge;
+    wedge.moveTo(centre);
+    wedge.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 35, 60);
+    wedge.closeSubpath();
+    p.fillPath(wedge, beam);
+
+    const double a = 55.0 * std::numbers::pi / 180.0;
+    const QPointF contact(centre.x() + radius * 0.55 * std::cos(a), centre.y() - radius * 0.55 * std::sin(a));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xd4, 0x5c));
+    p.drawEllipse(contact, radius / 12, radius / 12);
+    p.restore();
+}
+
+// Image1: the night sky over the battlefield, a faint map grid and a horizon glow.
+QPixmap splashBackground(QSize size, qreal scale) {
+    QPixmap picture(size * scale);
+    picture.setDevicePixelRatio(scale);
+    QPainter p(&picture);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0.0, QColor(0x06, 0x12, 0x26));
+    sky.setColorAt(0.75, QColor(0x12, 0x36, 0x5e));
+    sky.setColorAt(1.0, QColor(0x2a, 0x5d, 0x8f));
+    const QRect area(QPoint(0, 0), size);
+    p.fillRect(area, sky);
+
+    QRadialGradient glow(QPointF(size.width() * 0.78, size.height() * 1.05), size.width() * 0.45);
+    glow.setColorAt(0.0, QColor(0x6f, 0xc3, 0xff, 120));
+    glow.setColorAt(1.0, QColor(0x6f, 0xc3, 0xff, 0));
+    p.fillRect(area, glow);
+
+    p.setPen(QPen(QColor(0x8f, 0xc8, 0xff, 28), 1));
+    for (int x = 0; x < size.width(); x += 24) p.drawLine(x, 0, x, size.height());
+    for (int y = 0; y < size.height(); y += 24) p.drawLine(0, y, size.width(), y);
+    return picture;
+}
+
+// Image2: the emblem and the program's name, drawn on a transparent sheet over Image1.
+QPixmap splashForeground(QSize size, qreal scale) {
+    QPixmap picture(size * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double h = size.height();
+    paintEmblem(p, QPointF(h * 0.5 + 6, h * 0.5), h * 0.36);
+
+    const int textLeft = static_cast<int>(h) + 16;
+    QFont title = p.font();
+    title.setPixelSize(static_cast<int>(h * 0.30));
+    title.setBold(true);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    p.setFont(title);
+    p.setPen(QColor(0xf4, 0xf8, 0xff));
+    p.drawText(QRect(textLeft, static_cast<int>(h * 0.16), size.width() - textLeft, static_cast<int>(h * 0.38)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Torvane"));
+
+    QFont subtitle = p.font();
+    subtitle.setPixelSize(static_cast<int>(h * 0.095));
+    subtitle.setBold(false);
+    subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    p.setFont(subtitle);
+    p.setPen(QColor(0xa9, 0xd8, 0xff));
+    p.drawText(QRect(textLeft, static_cast<int>(h * 0.55), size.width() - textLeft, static_cast<int>(h * 0.16)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("蓝色警戒双版本 · 原版 / 战争狂人"));
+    p.setPen(QColor(0xff, 0xd4, 0x5c));
+    p.drawText(QRect(textLeft, static_cast<int>(h * 0.72), size.width() - textLeft, static_cast<int>(h * 0.14)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("V8.6.2"));
+    return picture;
+}
+
+QIcon emblemIcon() {
+    QPixmap icon(64, 64);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    paintEmblem(p, QPointF(32, 32), 30);
+    return QIcon(icon);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    return b;
+}
+
+}  // namespace
+
+Form123232::Form123232(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), context_(context) {
+    setObjectName(QStringLiteral("Form123232"));
+    setWindowTitle(QStringLiteral("SkinSharp 皮肤测试"));
+    setWindowIcon(emblemIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(7920), px(3060));
+
+    const QRect pictureRect = twipRect(0, 0, 7905, 2775);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(pictureRect);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(splashBackground(pictureRect.size(), devicePixelRatioF()));
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(pictureRect);
+    Image2->setScaledContents(true);
+    Image2->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    Image2->setPixmap(splashForeground(pictureRect.size(), devicePixelRatioF()));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipRect(0, 2760, 7935, 270));
+    Text1->setReadOnly(true);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setText(QStringLiteral("                               载入中.............请稍等..........."));
+
+    Command1 = button(this, "Command1", QStringLiteral("选择皮肤"), twipRect(240, 4800, 1335, 495));
+    Command2 = button(this, "Command2", QStringLiteral("透明边框"), twipRect(2520, 4680, 1335, 495));
+    Command3 = button(this, "Command3", QStringLiteral("取消透明"), twipRect(5400, 4680, 1335, 495));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipRect(9840, 4200, 615, 420));
+    // Out of sight, so out of the keyboard's reach as well.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Command1, Command2, Command3, List1})
+        hidden->setFocusPolicy(Qt::NoFocus);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [] { guarded([] { SkinH_SetAero(1); }); });
+    connect(Command3, &QPushButton::clicked, this, [] { guarded([] { SkinH_SetAero(0); }); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    load();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer1->start();
+}
+
+void Form123232::load() {
+    guarded([] { SkinH_Attach(); });
+    guarded([this] { skinFolder_ = context_.programFolder + QLatin1Char('/'); });
+    guarded([this] {
+        const QString path = skinFolder_ + kDefaultSkinFile;
+        if (QFileInfo::exists(path)) SkinH_AttachEx(path, QString());
+    });
+    guarded([this] {
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        // A tool window does not keep the program alive by default; the splash must, or a
+        // program whose main window failed to open would linger without any window.
+        setAttribute(Qt::WA_QuitOnClose);
+    });
+}
+
+void Form123232::Timer1_Timer() {
+    guarded([this] { context_.windows.show(QStringLiteral("tyxgq")); });
+    if (choosingSkin_) {
+        Timer1->stop();
+        closeWhenChosen_ = true;
+        return;
+    }
+    close();
+}
+
+QString Form123232::GetFile() {
+    QString chosen;
+    guarded([&] {
+        OpenFileRequest request;
+        request.title = QStringLiteral("选择皮肤...");
+        request.filter = QStringLiteral("SkinSharp Skin File (*.she)");
+        request.startFolder = context_.programFolder + QStringLiteral("/skin");
+        choosingSkin_ = true;
+        chosen = context_.ui.openFileName(this, request);
+    });
+    choosingSkin_ = false;
+    return chosen;
+}
+
+void Form123232::Command1_Click() {
+    const QString path = GetFile();
+    if (!path.isEmpty()) guarded([&] { SkinH_AttachEx(path, QString()); });
+    if (closeWhenChosen_) close();
+}
+
+void Form123232::List1_DblClick() {
+    const QListWidgetItem* item = List1->currentItem();
+    if (item && !item->text().isEmpty()) guarded([&] { SkinH_AttachEx(skinFolder_ + item->text(), QString()); });
+}
+
+}  // namespace torvane

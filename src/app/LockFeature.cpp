@@ -1,0 +1,128 @@
+#include "app/LockFeature.h"
+
+#include "app/Twips.h"
+#include "common/NumberText.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace torvane {
+namespace {
+
+constexpr int kBoxWidth = 615;
+constexpr int kBoxHeight = 270;
+constexpr int kCheckHeight = 255;
+constexpr int kUnitSize = 180;
+
+std::size_t editionIndex(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
+
+}  // namespace
+
+LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
+    : QObject(&window.widget),
+      link_(window.link),
+      gpid_(window.gpid),
+      baseEdition_(window.baseEdition),
+      idleKeepsBoxes_(row.idleKeepsBoxes),
+      runsWithoutGame_(row.runsWithoutGame) {
+    check_ = new QCheckBox(QString::fromUtf8(row.caption), &window.widget);
+    check_->setObjectName(QString::fromLatin1(row.check));
+    check_->setGeometry(twipsRect(row.left, row.top, row.width, kCheckHeight));
+    check_->setEnabled(false);
+
+    for (std::size_t i = 0; i < row.boxes.size(); ++i) {
+        const ValueBoxRow& b = row.boxes[i];
+        if (!b.name) continue;
+        auto* edit = new QLineEdit(&window.widget);
+        edit->setObjectName(QString::fromLatin1(b.name));
+        edit->setGeometry(twipsRect(b.left, row.top, kBoxWidth, kBoxHeight));
+        edit->setMaxLength(b.maxLength);
+        edit->setText(QString::fromUtf8(b.text));
+        edit->setVisible(!b.hidden);
+        edit->setEnabled(false);
+        Box& box = boxes_[i];
+        box.edit = edit;
+        box.value = parseLockValue(b.text);
+        // The ticks only read the converted value; it is converted when the text changes.
+        connect(edit, &QLineEdit::textChanged, this,
+                [&box](const QString& text) { box.value = parseLockValue(text.toStdString()); });
+        if (b.syncTicked) {
+            syncTicked_ = QString::fromUtf8(b.syncTicked);
+            syncUnticked_ = QString::fromUtf8(b.syncUnticked);
+        }
+        if (b.unit) {
+            auto* unit = new QLabel(QString::fromUtf8(b.unit), &window.widget);
+            unit->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Unit"));
+            unit->setGeometry(twipsRect(b.unitLeft, row.top, kUnitSize, kUnitSize));
+        }
+    }
+
+    targets_[editionIndex(GameEdition::Base)] = targetsFor(row, GameEdition::Base);
+    targets_[editionIndex(GameEdition::WarManiac)] = targetsFor(row, GameEdition::WarManiac);
+
+    timer_ = new QTimer(&window.widget);
+    timer_->setObjectName(QString::fromLatin1(row.timer));
+    timer_->setInterval(kTickMs);
+    connect(timer_, &QTimer::timeout, this, &LockFeature::tick);
+}
+
+std::vector<LockFeature::Target> LockFeature::targetsFor(const LockFeatureRow& row, GameEdition edition) {
+    std::vector<Target> targets;
+    if (row.fireIntervalSites) {
+        for (const FireIntervalSite& site : MemoryMap::FireIntervalSites(edition))
+            targets.push_back({site.address, site.bytes, LockValue::FirstBox, 0});
+        return targets;
+    }
+    for (int w = 0; w < row.writeCount; ++w) {
+        const LockWrite& write = row.writes[static_cast<std::size_t>(w)];
+        const MemoryMapEntry& entry = MemoryMap::entry(write.variable);
+        const auto address = entry.address(edition);
+        if (!address) continue;
+        // A group is written address by address, ascending; each write spills into the
+        // next addresses and the following write overwrites the spill.
+        for (int i = 0; i < entry.groupSize; ++i)
+            targets.push_back({*address + static_cast<GameAddress>(i), AccessWidth::LockWrite, write.from,
+                               write.constant});
+    }
+    return targets;
+}
+
+void LockFeature::tick() {
+    if (!check_->isChecked()) {
+        // Idle: the boxes are usable while the feature is, that is while the game runs.
+        if (!idleKeepsBoxes_) setBoxesEnabled(check_->isEnabled());
+        return;
+    }
+    setBoxesEnabled(false);
+    const GameEdition edition = baseEdition_.isChecked() ? GameEdition::Base : GameEdition::WarManiac;
+    for (const Target& t : targets_[editionIndex(edition)]) {
+        const std::optional<std::int32_t> value =
+            t.from == LockValue::Constant ? std::optional(t.constant)
+                                          : boxes_[t.from == LockValue::FirstBox ? 0 : 1].value;
+        // A box that holds no usable number leaves the game's value alone.
+        if (value) link_.WriteData(gpid_, *value, t.address, t.width);
+    }
+}
+
+void LockFeature::setBoxesEnabled(bool enabled) {
+    for (const Box& box : boxes_)
+        if (box.edit) box.edit->setEnabled(enabled);
+}
+
+void LockFeature::setUsable(bool usable) {
+    check_->setEnabled(usable);
+    // A locked feature's boxes stay disabled: enabling them until the next lock tick would
+    // make them blink and take half-typed values into the lock.
+    setBoxesEnabled(usable && !check_->isChecked());
+}
+
+void LockFeature::syncBox() {
+    if (!hasBoxSync()) return;
+    const QString& text = check_->isChecked() ? syncTicked_ : syncUnticked_;
+    if (boxes_[0].edit->text() != text) boxes_[0].edit->setText(text);
+}
+
+}  // namespace torvane

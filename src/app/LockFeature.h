@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/LockFeatureTable.h"
+#include "gamelink/GameEdition.h"
+#include "gamelink/PerCallGameLink.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QTimer;
+class QWidget;
+
+namespace torvane {
+
+// A check box with its value boxes and a 200 ms timer that, while the box is ticked,
+// rewrites the feature's game variables through the main window's per-call link, at the
+// addresses of the edition the main window's option buttons select at that tick.
+class LockFeature final : public QObject {
+public:
+    // What the feature needs of its window: the link, the game's process id as the watch
+    // last found it, and the option button that selects the base edition.
+    struct Window {
+        QWidget& widget;
+        PerCallGameLink& link;
+        const ProcessId& gpid;
+        const QAbstractButton& baseEdition;
+    };
+
+    static constexpr int kTickMs = 200;
+
+    LockFeature(const LockFeatureRow& row, const Window& window);
+
+    QCheckBox* checkBox() const { return check_; }
+    QTimer* timer() const { return timer_; }
+    bool runsWithoutGame() const { return runsWithoutGame_; }
+    bool hasBoxSync() const { return !syncTicked_.isNull(); }
+
+    // The game watch: the game came or went. The check box follows the game; the value
+    // boxes too, except those of a locked feature, which its ticks keep disabled.
+    void setUsable(bool usable);
+    // The box-sync tick: the synced box gets the text of its check box's state.
+    void syncBox();
+
+private:
+    // One write of a tick: where, how many bytes, and where the value comes from.
+    struct Target {
+        GameAddress address;
+        int width;
+        LockValue from;
+        std::int32_t constant;
+    };
+    struct Box {
+        QLineEdit* edit = nullptr;
+        std::optional<std::int32_t> value;  // the box's text as a lock value, kept up to date
+    };
+
+    void tick();
+    void setBoxesEnabled(bool enabled);
+    static std::vector<Target> targetsFor(const LockFeatureRow& row, GameEdition edition);
+
+    PerCallGameLink& link_;
+    const ProcessId& gpid_;
+    const QAbstractButton& baseEdition_;
+    QCheckBox* check_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::array<Box, 2> boxes_;
+    std::array<std::vector<Target>, 2> targets_;  // Base, WarManiac; empty where the edition has none
+    bool idleKeepsBoxes_ = false;
+    bool runsWithoutGame_ = false;
+    QString syncTicked_;  // null when the box is not kept in step
+    QString syncUnticked_;
+};
+
+}  // namespace torvane

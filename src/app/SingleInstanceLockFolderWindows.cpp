@@ -1,0 +1,10 @@
+#include "app/SingleInstanceLockFolder.h"
+
+#include <QDir>
+
+namespace torvane {
+
+// The user's own temporary folder (%TEMP%).
+QString singleInstanceLockFolder() { return QDir::tempPath(); }
+
+}  // namespace torvane

@@ -1,0 +1,235 @@
+#include "app/tyxgq.h"
+
+#include "app/LockFeature.h"
+#include "app/LockFeatureTable.h"
+#include "app/TrainerArt.h"
+#include "app/Twips.h"
+#include "app/UiServices.h"
+#include "app/WindowRegistry.h"
+#include "app/WrappingButton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QUrl>
+
+namespace torvane {
+namespace {
+
+// The project's own pages behind the two link buttons.
+const char* const kProductPage = "https://torvane.example/releases";
+const char* const kContactPage = "https://torvane.example/contact";
+
+constexpr int kClientWidth = 6285;
+constexpr int kClientHeight = 7515;
+
+QFont songFont(qreal pointSize) {
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("Noto Serif CJK SC")});
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QLabel* pictureLabel(const char* name, const QPixmap& picture, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setScaledContents(true);
+    label->setPixmap(picture);
+    return label;
+}
+
+void startIfIdle(QTimer* timer) {
+    // A running timer keeps its rhythm: restarting it on every watch tick would delay its ticks.
+    if (!timer->isActive()) timer->start();
+}
+
+}  // namespace
+
+tyxgq::tyxgq(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      context_(context),
+      link_(context.platform) {
+    setObjectName(QStringLiteral("tyxgq"));
+    setWindowTitle(QStringLiteral("蓝色警戒双版本TorvaneV8.6.2"));
+    setWindowIcon(TrainerArt::windowIcon());
+    setFont(songFont(9));
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+
+    // Creation order is stacking order: the pictures and the contact picture lie below the
+    // controls that reach over them.
+    buildPictures();
+    buildStatusRow();
+    buildLockFeatures();
+    buildButtons();
+    buildFooter();
+
+    watch_ = new QTimer(this);
+    watch_->setObjectName(QStringLiteral("Timer1"));
+    watch_->setInterval(kWatchMs);
+    connect(watch_, &QTimer::timeout, this, &tyxgq::watchTick);
+    watch_->start();
+
+    // The box sync runs from the start until the first watch tick that finds no game.
+    boxSync_ = new QTimer(this);
+    boxSync_->setObjectName(QStringLiteral("Timer23"));
+    boxSync_->setInterval(kBoxSyncMs);
+    connect(boxSync_, &QTimer::timeout, this, &tyxgq::boxSyncTick);
+    boxSync_->start();
+}
+
+tyxgq::~tyxgq() = default;
+
+void tyxgq::buildPictures() {
+    const QRect frame = twipsRect(0, 0, 6300, 2055);
+    const QRect banner = twipsRect(0, 0, 6255, 1995);
+    pictureLabel("Image2", TrainerArt::bannerFrame(frame.size()), frame, this);
+    pictureLabel("Image1", TrainerArt::banner(banner.size()), banner, this);
+
+    const QRect contact = twipsRect(4200, 5040, 1215, 495);
+    QLabel* scriptlet2 = pictureLabel("Scriptlet2", TrainerArt::contactPicture(contact.size()), contact, this);
+    scriptlet2->setToolTip(QStringLiteral("联系我们"));
+}
+
+void tyxgq::buildStatusRow() {
+    option1_ = new QRadioButton(QStringLiteral("蓝色警戒1：原版"), this);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option1_->setGeometry(twipsRect(120, 2080, 1815, 255));
+    option1_->setChecked(true);
+    option2_ = new QRadioButton(QStringLiteral("蓝色警戒1：战争狂人"), this);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option2_->setGeometry(twipsRect(1920, 2080, 2055, 255));
+
+    auto* label1 = new QLabel(QStringLiteral("游戏状态："), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(twipsRect(4080, 2080, 975, 255));
+    label2_ = new QLabel(QStringLiteral("没有启动游戏"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(twipsRect(4920, 2080, 1215, 255));
+}
+
+void tyxgq::buildLockFeatures() {
+    const LockFeature::Window window{*this, link_, gpid_, *option1_};
+    for (const LockFeatureRow& row : lockFeatureTable()) {
+        auto* feature = new LockFeature(row, window);
+        features_.push_back(feature);
+        if (feature->hasBoxSync()) syncedFeatures_.push_back(feature);
+    }
+}
+
+QPushButton* tyxgq::addButton(const char* name, const QString& caption, int left, int top, int width, int height) {
+    auto* button = new WrappingButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(left, top, width, height));
+    return button;
+}
+
+void tyxgq::buildButtons() {
+    WindowRegistry& windows = context_.windows;
+    UiServices& ui = context_.ui;
+    const auto opens = [this, &windows](const char* name, const QString& caption, int left, int top,
+                                        const QString& window) {
+        connect(addButton(name, caption, left, top, 1455, 495), &QPushButton::clicked, this,
+                [&windows, window] { windows.show(window); });
+    };
+
+    connect(addButton("Command19", QStringLiteral("联系我"), 5400, 5280, 855, 255), &QPushButton::clicked, this,
+            [&ui] { ui.openUrl(QUrl(QString::fromLatin1(kContactPage))); });
+
+    opens("Command5", QStringLiteral("二代地图编辑器"), 120, 5640, QStringLiteral("BudUni"));
+    connect(addButton("Command6", QStringLiteral("敌我置换"), 1680, 5640, 1455, 495), &QPushButton::clicked, this,
+            [this, &ui, &windows] {
+                ui.message(this, QStringLiteral("注意~使用此功能会造成修改器退出~"));
+                windows.show(QStringLiteral("Change"));
+            });
+    opens("Command7", QStringLiteral("地图关卡设置"), 3240, 5640, QStringLiteral("Money2"));
+    opens("Command8", QStringLiteral("  游戏设置    (分辨率设置)"), 4800, 5640, QStringLiteral("Money"));
+    opens("Command9", QStringLiteral("蓝警1进阶修改"), 120, 6240, QStringLiteral("进阶窗口"));
+    connect(addButton("Command10", QStringLiteral("蓝警2进阶修改（未完成）"), 1680, 6240, 1455, 495),
+            &QPushButton::clicked, this, [this, &ui, &windows] {
+                QWidget* menu = windows.show(QStringLiteral("进阶窗口2"));
+                ui.message(menu ? menu : this, QStringLiteral("本功能区为测试版本，如出现数据丢失，与本人(作者)无关！"),
+                           QStringLiteral("备注"));
+            });
+    opens("Command11", QStringLiteral("地图定位器"), 3240, 6240, QStringLiteral("dingwei"));
+    connect(addButton("Command4", QStringLiteral("退 出"), 4800, 6240, 1455, 495), &QPushButton::clicked, this,
+            [&ui] { ui.endProgram(); });
+}
+
+void tyxgq::buildFooter() {
+    auto* text22 = new QLineEdit(QStringLiteral("Torvane 开源修改器 · 感谢参与测试的玩家"), this);
+    text22->setObjectName(QStringLiteral("Text22"));
+    text22->setGeometry(twipsRect(0, 6840, 6350, 270));
+    text22->setReadOnly(true);
+    text22->setCursorPosition(0);
+
+    auto* line1 = new QFrame(this);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setFrameShape(QFrame::HLine);
+    line1->setFrameShadow(QFrame::Plain);
+    line1->setGeometry(twipsToPixels(0), twipsToPixels(7200), twipsToPixels(6240), 1);
+
+    auto* scriptlet1 = new QLabel(QStringLiteral("<b>Torvane 项目</b><br>更新 · 说明 · 反馈"), this);
+    scriptlet1->setObjectName(QStringLiteral("Scriptlet1"));
+    scriptlet1->setGeometry(twipsRect(4440, 6960, 1815, 495));
+    scriptlet1->setAlignment(Qt::AlignCenter);
+    scriptlet1->setFrameShape(QFrame::StyledPanel);
+    scriptlet1->setAutoFillBackground(true);
+    scriptlet1->setBackgroundRole(QPalette::Base);
+    scriptlet1->setFont(songFont(7.5));
+
+    auto* label20 = new QLabel(QStringLiteral("修改器目前版本：V8.6.2"), this);
+    label20->setObjectName(QStringLiteral("Label20"));
+    label20->setGeometry(twipsRect(0, 7245, 4455, 255));
+    label20->setFont(songFont(11.25));
+
+    UiServices& ui = context_.ui;
+    connect(addButton("Command14", QStringLiteral("获取最新版本"), 2760, 7250, 1575, 255), &QPushButton::clicked,
+            this, [&ui] { ui.openUrl(QUrl(QString::fromLatin1(kProductPage))); });
+    // Lies outside the visible client area, as it always has.
+    connect(addButton("Command2", QStringLiteral("说 明"), 6360, 8400, 975, 375), &QPushButton::clicked, this,
+            [this, &ui] {
+                ui.message(this, QStringLiteral("先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！"),
+                           QStringLiteral("使用帮助"), MessageIcon::Question);
+            });
+}
+
+void tyxgq::showEvent(QShowEvent* event) {
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void tyxgq::watchTick() {
+    searchedTitle_ = PerCallGameLink::kWatchTitle;
+    link_.ToKen();
+    gpid_ = link_.GetPid(std::nullopt, searchedTitle_);
+    const bool present = gpid_ != 0;
+    for (LockFeature* feature : features_) feature->setUsable(present);
+    label2_->setText(present ? QStringLiteral("已经启动游戏") : QStringLiteral("没有启动游戏"));
+    if (!present) {
+        for (LockFeature* feature : features_)
+            if (!feature->runsWithoutGame()) feature->timer()->stop();
+        boxSync_->stop();
+        return;
+    }
+    for (LockFeature* feature : features_)
+        if (!feature->runsWithoutGame()) startIfIdle(feature->timer());
+    startIfIdle(boxSync_);
+    for (LockFeature* feature : features_)
+        if (feature->runsWithoutGame()) startIfIdle(feature->timer());
+}
+
+void tyxgq::boxSyncTick() {
+    for (LockFeature* feature : syncedFeatures_) feature->syncBox();
+}
+
+}  // namespace torvane

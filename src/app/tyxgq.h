@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "gamelink/PerCallGameLink.h"
+
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace torvane {
+
+class LockFeature;
+
+// The main trainer window: the edition option buttons, the game status, the 25 lock
+// features, and the buttons that open the other tools. Its watch looks for the game every
+// 500 ms and makes the lock features usable while the game runs; the window keeps only the
+// game's process id and opens the process for every single write.
+class tyxgq final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWatchMs = 500;
+    static constexpr int kBoxSyncMs = 500;
+
+    explicit tyxgq(AppContext& context, QWidget* parent = nullptr);
+    ~tyxgq() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildPictures();
+    void buildStatusRow();
+    void buildLockFeatures();
+    void buildButtons();
+    void buildFooter();
+    QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height);
+
+    void watchTick();    // Timer1
+    void boxSyncTick();  // Timer23
+
+    AppContext& context_;
+    PerCallGameLink link_;
+    ProcessId gpid_ = 0;
+    std::string_view searchedTitle_;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QTimer* watch_ = nullptr;
+    QTimer* boxSync_ = nullptr;
+    std::vector<LockFeature*> features_;      // in the order of their check boxes
+    std::vector<LockFeature*> syncedFeatures_;
+    bool placed_ = false;
+};
+
+}  // namespace torvane
