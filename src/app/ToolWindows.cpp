@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/WindowRegistry.h"
 #include "app/tyxgq.h"
+#include "maps/ui/BudUni.h"
 
 #include <QString>
 
@@ -11,6 +12,7 @@ namespace torvane {
 void registerToolWindows(AppContext& context) {
     WindowRegistry& windows = context.windows;
     windows.registerFactory(QStringLiteral("tyxgq"), [&context] { return new tyxgq(context); });
+    windows.registerFactory(QStringLiteral("BudUni"), [&context] { return new BudUni(context); });
 }
 
 }  // namespace torvane
