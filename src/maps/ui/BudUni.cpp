@@ -15,6 +15,7 @@
 #include "maps/ui/RecordListModel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -392,8 +393,8 @@ void BudUni::openFile() {
     }
     if (!units_.empty()) selectRow(Page::Units, 0);
     if (!buildings_.empty()) selectRow(Page::Buildings, 0);
-    pathLabel_->setText(path_);
-    pathLabel_->setToolTip(path_);
+    pathLabel_->setText(QDir::toNativeSeparators(path_));
+    pathLabel_->setToolTip(pathLabel_->text());
     statusLabel_->setText(notice());
 }
 
@@ -405,6 +406,8 @@ void BudUni::saveFile() {
     const std::vector<std::uint8_t> bytes = SaveOrder::rebuild(header_, buildings_, units_);
     const FileStatus saved = WholeFile::writeSafely(fsPath(path_), bytes);
     if (!saved.ok()) {
+        statusTimer_->stop();  // an earlier "保存完毕！" must not stand beside a failed save
+        statusLabel_->setText(notice());
         context_.ui.message(this, QStringLiteral("保存失败！文件未被修改。\n") + text(saved.message),
                             QStringLiteral("出错！"), MessageIcon::Error);
         return;

@@ -309,7 +309,7 @@ void BudUniTest::openSelectsFirstEntries() {
     QCOMPARE(h.current(QStringLiteral("List2")), unitLines.isEmpty() ? -1 : 0);
     QCOMPARE(h.label(QStringLiteral("SBud(4)"))->text(), buildingCode);
     QCOMPARE(h.label(QStringLiteral("SUni(4)"))->text(), unitCode);
-    QCOMPARE(h.label(QStringLiteral("SS"))->text(), file);
+    QCOMPARE(h.label(QStringLiteral("SS"))->text(), QDir::toNativeSeparators(file));
     QCOMPARE(h.label(QStringLiteral("Label3"))->text(), kNotice);
     for (const char* name : {"Command3", "Command4", "Command5", "Command6"}) {
         QVERIFY2(h.button(QLatin1String(name))->isEnabled(), name);
@@ -644,7 +644,7 @@ void BudUniTest::refusedOpenKeepsTheOpenMap() {
     // The first map is still the window's: its lines, its path; a Save writes it to its own
     // file and leaves the refused one alone.
     QCOMPARE(h.line(QStringLiteral("List1"), 0), QStringLiteral("(玩家)基地1"));
-    QCOMPARE(h.label(QStringLiteral("SS"))->text(), first);
+    QCOMPARE(h.label(QStringLiteral("SS"))->text(), QDir::toNativeSeparators(first));
     h.button(QStringLiteral("Command4"))->click();
     h.save();
     QCOMPARE(h.ui.messages.size(), message.isEmpty() ? 0 : 1);
@@ -690,6 +690,9 @@ void BudUniTest::failedSaveKeepsFileAndWindow() {
     const QByteArray original = mapOf(building(100, 0) + building(101, 1));
     const QString file = h.writeMap(QStringLiteral("m.edt"), original);
     h.open(file);
+    h.save();  // a good save first: its "保存完毕！" must not stay beside the failed one
+    QCOMPARE(h.label(QStringLiteral("Label3"))->text(), QStringLiteral("保存完毕！"));
+    QCOMPARE(readFile(file), original);
     h.button(QStringLiteral("Command4"))->click();
     if (readOnlyFile) {
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -705,6 +708,7 @@ void BudUniTest::failedSaveKeepsFileAndWindow() {
     QCOMPARE(h.ui.messages[0].title, std::optional<QString>(QStringLiteral("出错！")));
     QCOMPARE(h.ui.messages[0].icon, MessageIcon::Error);
     QCOMPARE(h.label(QStringLiteral("Label3"))->text(), kNotice);
+    QVERIFY(!h.get<QTimer>(QStringLiteral("Timer1"))->isActive());
     if (readOnlyFile) {
         QCOMPARE(readFile(file), original);
     } else {
