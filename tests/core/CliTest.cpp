@@ -139,15 +139,21 @@ TEST(Cli, CfgSetAndInfo) {
     EXPECT_NE(shortInfo.out.find("\"music\":null"), std::string::npos) << shortInfo.out;
 }
 
+// A word of a command line for std::system, quoted only when it has to be (cmd.exe strips
+// the outer quotes of a line that begins with one).
+std::string word(const std::string& text) {
+    return text.find_first_of(" &()<>|^\"'") == std::string::npos ? text : "\"" + text + "\"";
+}
+
 // The built program itself: UTF-8 JSON on standard output, a refusal on standard error with
 // a non-zero exit.
 TEST(CliProgram, MapInfoJsonAndARefusal) {
     TempFolder folder;
     const auto map = folder.write("m.edt", MapBuilder().building(100, 0).unit(40, 1).endMarker().bytes());
-    const std::string program = TORVANE_CLI_PATH;
+    const std::string program = word(TORVANE_CLI_PATH);
     const auto out = folder / "out.txt";
     const auto err = folder / "err.txt";
-    const std::string info = "\"" + program + "\" map-info \"" + utf8(map) + "\" --json > \"" + utf8(out) + "\"";
+    const std::string info = program + " map-info " + word(utf8(map)) + " --json > " + word(utf8(out));
     ASSERT_EQ(std::system(info.c_str()), 0);
     const auto json = TempFolder::read(out);
     const std::string text(json.begin(), json.end());
@@ -155,8 +161,7 @@ TEST(CliProgram, MapInfoJsonAndARefusal) {
                              "\"units\":[{\"index\":1,\"code\":40,\"name\":\"飞碟\",\"owner\":1", "\"x\":", "\"pixelY\":"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 
-    const std::string refused =
-        "\"" + program + "\" map-set \"" + utf8(map) + "\" player.money=5 2> \"" + utf8(err) + "\"";
+    const std::string refused = program + " map-set " + word(utf8(map)) + " player.money=5 2> " + word(utf8(err));
     EXPECT_NE(std::system(refused.c_str()), 0);  // 380 bytes: too small for the settings editor
     const auto message = TempFolder::read(err);
     EXPECT_NE(std::string(message.begin(), message.end()).find("too small"), std::string::npos);

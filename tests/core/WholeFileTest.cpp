@@ -93,10 +93,10 @@ TEST(WholeFile, FailedSaveLeavesTheOriginalByteForByte) {
 TEST(WholeFile, SafeSaveKeepsPermissionsAndFollowsLinks) {
     TempFolder folder;
     const auto path = folder.write("m.edt", bytesOf(500));
-    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(path, perms);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms perms = fs::status(path).permissions();  // as far as the system keeps them
     ASSERT_TRUE(WholeFile::writeSafely(path, bytesOf(10)).ok());
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, perms);
+    EXPECT_EQ(fs::status(path).permissions(), perms);
 
     std::error_code ec;
     fs::create_symlink(path, folder / "link.edt", ec);
