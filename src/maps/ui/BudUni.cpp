@@ -403,7 +403,12 @@ void BudUni::saveFile() {
         context_.ui.message(this, QStringLiteral("错误！文件没找到！"), QStringLiteral("出错！"), MessageIcon::Error);
         return;
     }
-    const std::vector<std::uint8_t> bytes = SaveOrder::rebuild(header_, buildings_, units_);
+    // The header belongs to the map settings editor: take it as it stands in the file now, so a
+    // save here keeps settings saved there while this window was open. When the file cannot be
+    // read any more, the header read at open is written.
+    const LoadResult<EdtImage> current = EdtImage::load(fsPath(path_), MapFileLimits::BuildingUnitEditor);
+    const MapHeader header = current.ok() ? current.value.header() : header_;
+    const std::vector<std::uint8_t> bytes = SaveOrder::rebuild(header, buildings_, units_);
     const FileStatus saved = WholeFile::writeSafely(fsPath(path_), bytes);
     if (!saved.ok()) {
         statusTimer_->stop();  // an earlier "保存完毕！" must not stand beside a failed save

@@ -161,6 +161,7 @@ private slots:
     void headerAndMarkerOnlyMapRoundTripsAndAddUsesDefaults();
     void markDeletedThenSave_data();
     void markDeletedThenSave();
+    void saveKeepsHeaderSavedElsewhere();
     void ownerEditKeepsDeletedMark_data();
     void ownerEditKeepsDeletedMark();
     void buildingCodeEditsNameTypeWordAndSave();
@@ -398,6 +399,25 @@ void BudUniTest::markDeletedThenSave() {
     QCOMPARE(readFile(file), mapOf(expected));
     // After the save the entry is still listed with its mark, and can be restored.
     QCOMPARE(h.line(listName, 1), restore ? before : kDeleted + before);
+}
+
+// The map settings editor may save the same file while this window has it open: a save here
+// rewrites the records but must not put the header back as it was at open.
+void BudUniTest::saveKeepsHeaderSavedElsewhere() {
+    Harness h;
+    const QByteArray a = building(100, 0), u = unit(1, 0);
+    const QString file = h.writeMap(QStringLiteral("m.edt"), mapOf(a + u));
+    h.open(file);
+    QByteArray elsewhere = mapOf(a + u);
+    elsewhere[8] = char(0xA0);  // player money 900000, as the settings editor stores it
+    elsewhere[9] = char(0xBB);
+    elsewhere[10] = char(0x0D);
+    QVERIFY(writeFile(file, elsewhere));
+
+    h.select(QStringLiteral("List1"), 0);
+    h.button(QStringLiteral("Command4"))->click();  // mark the building deleted
+    h.save();
+    QCOMPARE(readFile(file), elsewhere.left(376) + u + endMarker());
 }
 
 void BudUniTest::ownerEditKeepsDeletedMark_data() {
