@@ -3,6 +3,10 @@
 #include "app/AppContext.h"
 #include "app/WindowRegistry.h"
 #include "app/tyxgq.h"
+#include "maps/ui/BudUni.h"
+#include "maps/ui/Change.h"
+#include "maps/ui/Money2.h"
+#include "settings/ui/Money.h"
 
 #include <QString>
 
@@ -11,6 +15,10 @@ namespace torvane {
 void registerToolWindows(AppContext& context) {
     WindowRegistry& windows = context.windows;
     windows.registerFactory(QStringLiteral("tyxgq"), [&context] { return new tyxgq(context); });
+    windows.registerFactory(QStringLiteral("BudUni"), [&context] { return new BudUni(context); });
+    windows.registerFactory(QStringLiteral("Money2"), [&context] { return new Money2(context); });
+    windows.registerFactory(QStringLiteral("Change"), [&context] { return new Change(context); });
+    windows.registerFactory(QStringLiteral("Money"), [&context] { return new Money(context); });
 }
 
 }  // namespace torvane

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -142,16 +143,18 @@ LinuxPlatform::~LinuxPlatform() {
 }
 
 Display* LinuxPlatform::display() {
-    if (!triedDisplay_) {
-        triedDisplay_ = true;
-        XSetErrorHandler(ignoreXErrors);
-        display_ = XOpenDisplay(nullptr);
-        if (display_) {
-            atoms_.netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
-            atoms_.utf8String = XInternAtom(display_, "UTF8_STRING", False);
-            atoms_.netClientList = XInternAtom(display_, "_NET_CLIENT_LIST", False);
-            atoms_.netWmPid = XInternAtom(display_, "_NET_WM_PID", False);
-        }
+    // Without a display the game is simply not found; try again now and then, since the X
+    // server may come (back) later.
+    const auto now = std::chrono::steady_clock::now();
+    if (display_ || now - lastAttempt_ < std::chrono::seconds(1)) return display_;
+    lastAttempt_ = now;
+    XSetErrorHandler(ignoreXErrors);
+    display_ = XOpenDisplay(nullptr);
+    if (display_) {
+        atoms_.netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
+        atoms_.utf8String = XInternAtom(display_, "UTF8_STRING", False);
+        atoms_.netClientList = XInternAtom(display_, "_NET_CLIENT_LIST", False);
+        atoms_.netWmPid = XInternAtom(display_, "_NET_WM_PID", False);
     }
     return display_;
 }

@@ -2,6 +2,7 @@
 
 #include "gamelink/Platform.h"
 
+#include <chrono>
 #include <string>
 
 struct _XDisplay;  // Xlib's Display
@@ -28,7 +29,7 @@ public:
 private:
     _XDisplay* display();
     _XDisplay* display_ = nullptr;
-    bool triedDisplay_ = false;
+    std::chrono::steady_clock::time_point lastAttempt_{};
     unsigned long lastWindow_ = 0;  // the window found by the last lookup
     struct {
         unsigned long netWmName = 0, utf8String = 0, netClientList = 0, netWmPid = 0;

@@ -55,7 +55,12 @@ int main(int argc, char** argv) {
     game.seed();
     mprotect(memory, kCodeEnd - kMemoryBegin, PROT_READ);
 
+    // The X server may be between two clients' sessions for a moment: try for a while.
     Display* d = XOpenDisplay(nullptr);
+    for (int attempt = 0; !d && attempt < 100; ++attempt) {
+        usleep(50000);
+        d = XOpenDisplay(nullptr);
+    }
     if (!d) {
         std::fprintf(stderr, "no X display\n");
         return 1;

@@ -1,0 +1,41 @@
+#include "common/FileStatus.h"
+
+namespace torvane {
+
+FileStatus FileStatus::failure(FileError error) {
+    return {error, std::string(fileErrorMessage(error))};
+}
+
+std::string_view fileErrorMessage(FileError error) {
+    switch (error) {
+        case FileError::None: return {};
+        case FileError::Unreadable: return "无法读取文件！";
+        case FileError::TooSmall: return "文件长度太小！";
+        case FileError::TooLarge: return "文件太大！";
+        case FileError::ReadOnly: return "保存失败：文件是只读的，原文件没有改动。";
+        case FileError::CannotCreateTemp:
+            return "保存失败：无法在文件所在的文件夹中写入（没有权限或文件夹不存在），原文件没有改动。";
+        case FileError::WriteFailed: return "保存失败：写入出错（磁盘可能已满），原文件没有改动。";
+        case FileError::ReplaceFailed:
+            return "保存失败：无法替换原文件（文件可能正被其他程序使用），原文件没有改动。";
+    }
+    return {};
+}
+
+std::string_view fileErrorText(FileError error) {
+    switch (error) {
+        case FileError::None: return "ok";
+        case FileError::Unreadable: return "cannot read the file";
+        case FileError::TooSmall: return "file too small";
+        case FileError::TooLarge: return "file too large";
+        case FileError::ReadOnly: return "the file is read-only; nothing was written";
+        case FileError::CannotCreateTemp:
+            return "cannot write in the file's folder (no permission, or no such folder); nothing was written";
+        case FileError::WriteFailed: return "writing failed (disk full?); the file was left as it was";
+        case FileError::ReplaceFailed:
+            return "cannot replace the file (in use?); the file was left as it was";
+    }
+    return "unknown error";
+}
+
+}  // namespace torvane

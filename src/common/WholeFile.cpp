@@ -1,0 +1,107 @@
+#include "common/WholeFile.h"
+
+#include "common/DurableWrite.h"
+
+#include <fstream>
+#include <new>
+#include <random>
+#include <string>
+
+namespace torvane::WholeFile {
+namespace fs = std::filesystem;
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+LoadResult<Bytes> failed(FileError error) { return {{}, FileStatus::failure(error)}; }
+
+// A name for the temporary file next to `target`: ".<name>.<random>.tmp".
+fs::path temporaryName(const fs::path& target, std::mt19937_64& random) {
+    static const char digits[] = "0123456789abcdef";
+    std::string tail = ".";
+    std::uint64_t r = random();
+    for (int i = 0; i < 12; ++i, r >>= 4) tail += digits[r & 15];
+    tail += ".tmp";
+    fs::path leaf(".");
+    leaf += target.filename();
+    leaf += tail;
+    return target.parent_path() / leaf;
+}
+
+std::mt19937_64 seededRandom() {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+}
+
+}  // namespace
+
+LoadResult<Bytes> read(const fs::path& path, SizeLimits limits) {
+    try {
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (ec || !fs::is_regular_file(status)) return failed(FileError::Unreadable);
+        const std::uintmax_t length = fs::file_size(path, ec);
+        if (ec) return failed(FileError::Unreadable);
+        if (length < limits.minimum) return failed(FileError::TooSmall);
+        if (length > limits.maximum) return failed(FileError::TooLarge);
+
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return failed(FileError::Unreadable);
+        LoadResult<Bytes> result;
+        result.value.resize(static_cast<std::size_t>(length));
+        in.read(reinterpret_cast<char*>(result.value.data()), static_cast<std::streamsize>(length));
+        // The file must not have changed its length between the check and the read.
+        if (in.gcount() != static_cast<std::streamsize>(length) || in.peek() != std::ifstream::traits_type::eof())
+            return failed(FileError::Unreadable);
+        return result;
+    } catch (const std::bad_alloc&) {
+        return failed(FileError::Unreadable);
+    } catch (const std::exception&) {
+        return failed(FileError::Unreadable);
+    }
+}
+
+FileStatus writeSafely(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    try {
+        std::error_code ec;
+        fs::path target = path;
+        if (fs::is_symlink(fs::symlink_status(path, ec))) {
+            const fs::path resolved = fs::weakly_canonical(path, ec);
+            if (!ec) target = resolved;
+        }
+        const fs::file_status status = fs::status(target, ec);
+        const bool exists = fs::exists(status);
+        if (exists) {
+            if (!fs::is_regular_file(status)) return FileStatus::failure(FileError::ReplaceFailed);
+            if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
+                return FileStatus::failure(FileError::ReadOnly);
+        }
+        fs::path folder = target.parent_path();
+        if (folder.empty()) folder = ".";
+        if (target.parent_path().empty()) target = fs::path(".") / target;
+
+        std::mt19937_64 random = seededRandom();
+        fs::path temporary;
+        durable::NewFileResult written = durable::NewFileResult::AlreadyExists;
+        for (int attempt = 0; attempt < 16 && written == durable::NewFileResult::AlreadyExists; ++attempt) {
+            temporary = temporaryName(target, random);
+            written = durable::writeNewFile(temporary, bytes);
+        }
+        if (written == durable::NewFileResult::WriteFailed) return FileStatus::failure(FileError::WriteFailed);
+        if (written != durable::NewFileResult::Written) return FileStatus::failure(FileError::CannotCreateTemp);
+
+        if (exists) fs::permissions(temporary, status.permissions(), ec);  // best effort
+        fs::rename(temporary, target, ec);
+        if (ec) {
+            fs::remove(temporary, ec);
+            return FileStatus::failure(FileError::ReplaceFailed);
+        }
+        durable::flushFolder(folder);
+        return FileStatus::success();
+    } catch (const std::exception&) {
+        return FileStatus::failure(FileError::WriteFailed);
+    }
+}
+
+}  // namespace torvane::WholeFile

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/SizeLimits.h"
+
+namespace torvane {
+
+// The file lengths each map tool accepts.
+namespace MapFileLimits {
+inline constexpr SizeLimits BuildingUnitEditor{380};     // BudUni, map-rebuild, map-info
+inline constexpr SizeLimits MapSettingsEditor{533};      // Money2, map-set
+inline constexpr SizeLimits SideSwap{457, 5'000'001};    // Change, map-swap
+}  // namespace MapFileLimits
+
+}  // namespace torvane

@@ -1,0 +1,70 @@
+#include "maps/SaveOrder.h"
+
+#include "maps/MapEndMarker.h"
+
+#include <algorithm>
+
+namespace torvane {
+namespace {
+
+constexpr int CodeCount = static_cast<int>(SaveOrder::BuildingCodes.size());
+
+// Position of a code in BuildingCodes, or -1.
+constexpr std::array<int, 256> codeRanks() {
+    std::array<int, 256> ranks{};
+    ranks.fill(-1);
+    for (int i = 0; i < CodeCount; ++i) ranks[SaveOrder::BuildingCodes[static_cast<std::size_t>(i)]] = i;
+    return ranks;
+}
+constexpr std::array<int, 256> CodeRank = codeRanks();
+
+int buildingGroup(const BuildingRecord& b) {
+    if (!b.present() || b.owner() >= SaveOrder::OwnerCount) return -1;
+    const int rank = CodeRank[b.code()];
+    return rank < 0 ? -1 : b.owner() * CodeCount + rank;
+}
+
+int unitGroup(const UnitRecord& u) {
+    return u.present() && u.owner() < SaveOrder::OwnerCount ? u.owner() : -1;
+}
+
+// Appends the file bytes of the records in group order, list order kept inside a group
+// (a counting sort: one pass to count, one to place).
+template <class Record, std::size_t Groups, class GroupOf>
+void appendGrouped(std::vector<std::uint8_t>& out, std::span<const Record> records, GroupOf groupOf) {
+    std::array<std::size_t, Groups + 1> start{};
+    for (const Record& r : records) {
+        const int g = groupOf(r);
+        if (g >= 0) ++start[static_cast<std::size_t>(g) + 1];
+    }
+    for (std::size_t g = 1; g <= Groups; ++g) start[g] += start[g - 1];
+    const std::size_t base = out.size();
+    out.resize(base + start[Groups] * Record::Size);
+    for (const Record& r : records) {
+        const int g = groupOf(r);
+        if (g < 0) continue;
+        const auto bytes = r.fileBytes();
+        std::copy(bytes.begin(), bytes.end(),
+                  out.begin() + static_cast<std::ptrdiff_t>(base + start[static_cast<std::size_t>(g)]++ * Record::Size));
+    }
+}
+
+}  // namespace
+
+bool SaveOrder::keeps(const BuildingRecord& building) { return buildingGroup(building) >= 0; }
+bool SaveOrder::keeps(const UnitRecord& unit) { return unitGroup(unit) >= 0; }
+
+std::vector<std::uint8_t> SaveOrder::rebuild(const MapHeader& header, std::span<const BuildingRecord> buildings,
+                                             std::span<const UnitRecord> units) {
+    std::vector<std::uint8_t> out;
+    out.reserve(MapHeader::Size + buildings.size() * BuildingRecord::Size + units.size() * UnitRecord::Size +
+                MapEndMarker::Bytes.size());
+    const auto head = header.bytes();
+    out.insert(out.end(), head.begin(), head.end());
+    appendGrouped<BuildingRecord, OwnerCount * CodeCount>(out, buildings, buildingGroup);
+    appendGrouped<UnitRecord, OwnerCount>(out, units, unitGroup);
+    out.insert(out.end(), MapEndMarker::Bytes.begin(), MapEndMarker::Bytes.end());
+    return out;
+}
+
+}  // namespace torvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "maps/BuildingRecord.h"
+#include "maps/MapHeader.h"
+#include "maps/UnitNameTable.h"
+#include "maps/UnitRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace torvane {
+
+// How the building and unit editor rebuilds a map file: the header as loaded; the present
+// buildings grouped by owner 0, 1, 2 and within an owner by code 100-108 then 25-29, list
+// order kept inside a group; the present units grouped by owner 0, 1, 2 in list order; then
+// MapEndMarker. Records marked deleted, buildings with another owner or code, units with
+// another owner, and stray bytes of the loaded file are not written.
+class SaveOrder {
+public:
+    static constexpr std::array<std::uint8_t, 14> BuildingCodes = UnitNameTable::BuildingCodes;
+    static constexpr int OwnerCount = 3;
+
+    static bool keeps(const BuildingRecord& building);
+    static bool keeps(const UnitRecord& unit);
+
+    static std::vector<std::uint8_t> rebuild(const MapHeader& header,
+                                             std::span<const BuildingRecord> buildings,
+                                             std::span<const UnitRecord> units);
+};
+
+}  // namespace torvane

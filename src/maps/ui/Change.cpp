@@ -1,0 +1,69 @@
+#include "maps/ui/Change.h"
+
+#include "app/AppContext.h"
+#include "app/FileToolText.h"
+#include "app/UiServices.h"
+#include "maps/EdtImage.h"
+#include "maps/MapFileLimits.h"
+#include "maps/SideSwap.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace torvane {
+
+Change::Change(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("Change"));
+    setWindowTitle(QStringLiteral("敌我置换工具V2.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(330, 150);
+
+    Command1_ = new QPushButton(QStringLiteral("敌我置换/蓝绿对调"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setGeometry(24, 20, 282, 56);
+    QFont big = Command1_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.25);
+    big.setBold(true);
+    Command1_->setFont(big);
+
+    Text1_ = new QLineEdit(QStringLiteral("注意~此功能将改变地图数据~请注意备份"), this);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setGeometry(24, 92, 282, 36);
+    Text1_->setReadOnly(true);
+    Text1_->setAlignment(Qt::AlignCenter);
+    Text1_->setStyleSheet(QStringLiteral("QLineEdit#Text1 { color: #b00000; }"));
+
+    connect(Command1_, &QPushButton::clicked, this, &Change::convert);
+}
+
+void Change::convert() {
+    context_.ui.message(this, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
+    const OpenFileRequest request{QStringLiteral("请选择要转换的EDT文件！请注意备份！"), QStringLiteral("*.edt"),
+                                  QString()};
+    const QString chosen = context_.ui.openFileName(this, request);
+    if (chosen.isEmpty()) {
+        context_.ui.endProgram();
+        return;
+    }
+    LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::SideSwap);
+    switch (loaded.status.error) {
+    case FileError::None: break;
+    case FileError::TooSmall: return fail(QStringLiteral("文件太小！"), QString());
+    case FileError::TooLarge: return fail(QStringLiteral("文件太大！"), QString());
+    default: return fail(readFailedText(loaded.status), QStringLiteral("错误"));
+    }
+    EdtImage& image = loaded.value;
+    SideSwap::apply(image.mutableBytes());
+    if (!reportSave(context_.ui, this, image.save(toFilePath(chosen)))) {
+        context_.ui.endProgram();
+        return;
+    }
+    context_.ui.message(this, QStringLiteral("完成转换！可选择下一个转换文件！"), QString());
+}
+
+void Change::fail(const QString& text, const QString& title) {
+    context_.ui.message(this, text, title);
+    context_.ui.endProgram();
+}
+
+}  // namespace torvane

@@ -1,0 +1,202 @@
+#include "settings/ui/Money.h"
+
+#include "app/AppContext.h"
+#include "app/FileToolText.h"
+#include "app/SecondCopyCheck.h"
+#include "app/StatusLine.h"
+#include "app/ToolBanner.h"
+#include "app/UiServices.h"
+#include "settings/ui/ByteCheckBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace torvane {
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, QRect geometry) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    return l;
+}
+
+// The value of a box as it will be stored: blanks around it are ignored and an empty box is 0.
+// Anything but digits (a sign, a decimal point, letters) gives nothing.
+std::optional<std::uint32_t> boxValue(const QString& text) {
+    const QString digits = text.trimmed();
+    if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    std::uint32_t v = 0;
+    for (QChar c : digits) v = (v * 10 + static_cast<std::uint32_t>(c.unicode() - u'0')) % 65536u;
+    return v;  // only the low 16 bits ever reach the file
+}
+
+}  // namespace
+
+Money::Money(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("Money"));
+    setWindowTitle(QStringLiteral("分辨率及游戏设置编辑器"));
+    buildControls();
+
+    context_.ui.message(this, QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~"));
+    endIfAnotherCopyRuns(context_, this);
+}
+
+Money::~Money() = default;
+
+void Money::buildControls() {
+    constexpr int kWidth = 470;
+    setFixedSize(kWidth, 430);
+    makeToolBanner(this, QStringLiteral("游戏设置编辑器"), kWidth, 56);
+
+    auto* frame = new QGroupBox(QStringLiteral("游戏设置"), this);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setGeometry(8, 64, 454, 236);
+
+    auto numberBox = [&](const CfgField& field, const char* name, int length, const QString& heading, QRect geometry) {
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(geometry);
+        box->setMaxLength(length);
+        numbers_.push_back({field, box, length, heading});
+    };
+    auto switchBox = [&](const CfgField& field, const char* name, const QString& caption, QRect geometry) {
+        auto* box = new ByteCheckBox(caption, frame);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(geometry);
+        switches_.push_back({field, box});
+        return box;
+    };
+
+    label(frame, QStringLiteral("分辨率"), QRect(14, 28, 70, 24));
+    numberBox(CfgFields::Width, "JJJ(0)", 4, QStringLiteral("分辨率（宽）"), QRect(88, 28, 60, 24));
+    label(frame, QStringLiteral(" X"), QRect(150, 28, 20, 24));
+    numberBox(CfgFields::Height, "JJJ(1)", 4, QStringLiteral("分辨率（高）"), QRect(172, 28, 60, 24));
+
+    label(frame, QStringLiteral("阴影0-5"), QRect(14, 62, 70, 24));
+    numberBox(CfgFields::Shadow, "Text1", 1, QStringLiteral("阴影0-5"), QRect(88, 62, 44, 24));
+    label(frame, QStringLiteral("鼠标1-10"), QRect(160, 62, 70, 24));
+    numberBox(CfgFields::Mouse, "Text2", 2, QStringLiteral("鼠标1-10"), QRect(234, 62, 44, 24));
+    label(frame, QStringLiteral("热键1-10"), QRect(306, 62, 70, 24));
+    numberBox(CfgFields::Hotkey, "Text3", 2, QStringLiteral("热键1-10"), QRect(380, 62, 44, 24));
+
+    label(frame, QStringLiteral("音乐大小"), QRect(14, 96, 70, 24));
+    numberBox(CfgFields::MusicVolume, "Text9", 3, QStringLiteral("音乐大小"), QRect(88, 96, 44, 24));
+    label(frame, QStringLiteral("音效大小"), QRect(160, 96, 70, 24));
+    numberBox(CfgFields::SoundVolume, "Text10", 3, QStringLiteral("音效大小"), QRect(234, 96, 44, 24));
+    label(frame, QStringLiteral("FX大小"), QRect(306, 96, 70, 24));
+    numberBox(CfgFields::FxVolume, "Text11", 3, QStringLiteral("FX大小"), QRect(380, 96, 44, 24));
+
+    switchBox(CfgFields::Minimap, "Check2", QStringLiteral("缩略地图"), QRect(14, 134, 140, 24));
+    switchBox(CfgFields::ScreenShake, "Check3", QStringLiteral("画面抖动"), QRect(160, 134, 140, 24));
+    ByteCheckBox* cursor = switchBox(CfgFields::HardwareCursor, "Check4", QStringLiteral("HW CURSOR(不建议开启)"),
+                                     QRect(14, 166, 210, 24));
+    ByteCheckBox* vblank = switchBox(CfgFields::VBlank, "Check5", QStringLiteral("VBlank   (不建议开启)"),
+                                     QRect(230, 166, 210, 24));
+    switchBox(CfgFields::Fx, "Check6", QStringLiteral("FX开关"), QRect(14, 198, 140, 24));
+    switchBox(CfgFields::Sound, "Check7", QStringLiteral("音效开关"), QRect(160, 198, 140, 24));
+    switchBox(CfgFields::Music, "Check8", QStringLiteral("音乐开关"), QRect(306, 198, 140, 24));
+    for (ByteCheckBox* box : {cursor, vblank})
+        connect(box, &QCheckBox::stateChanged, this, [this, box](int state) { warnWhenTicked(state, box); });
+
+    Command1_ = new QPushButton(QStringLiteral("打开cfg文件"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setGeometry(8, 310, 130, 32);
+    Command2_ = new QPushButton(QStringLiteral("保存"), this);
+    Command2_->setObjectName(QStringLiteral("Command2"));
+    Command2_->setGeometry(146, 310, 100, 32);
+    Command2_->setEnabled(false);  // nothing to save before a file is open
+    Command2_->setToolTip(QStringLiteral("先打开一个cfg文件"));
+
+    SS_ = new QLineEdit(this);
+    SS_->setObjectName(QStringLiteral("SS"));
+    SS_->setGeometry(8, 350, 454, 24);
+    SS_->setReadOnly(true);
+    status_ = new StatusLine(this, QRect(8, 378, 454, 22));
+    QLabel* credit = label(this, QStringLiteral("Torvane 项目 · 游戏设置编辑器 · 免费软件，仅供学习交流"),
+                           QRect(8, 404, 454, 20));
+    credit->setObjectName(QStringLiteral("Credit"));
+    credit->setAlignment(Qt::AlignCenter);
+    credit->setStyleSheet(QStringLiteral("color: #606060;"));
+
+    connect(Command1_, &QPushButton::clicked, this, &Money::open);
+    connect(Command2_, &QPushButton::clicked, this, &Money::save);
+}
+
+void Money::warnWhenTicked(int state, ByteCheckBox* box) {
+    if (state != Qt::Checked) return;
+    context_.ui.message(box, QStringLiteral("开启此设置容易造成游戏卡顿或者白屏，建议关闭"), QStringLiteral("注意"));
+}
+
+void Money::open() {
+    const OpenFileRequest request{QStringLiteral("选择要打开的cfg文件！"), QStringLiteral("cfg文件(*.cfg)"),
+                                  context_.programFolder};
+    const QString chosen = context_.ui.openFileName(this, request);
+    if (chosen.isEmpty()) {
+        context_.ui.endProgram();
+        return;
+    }
+    LoadResult<CfgImage> loaded = CfgImage::load(toFilePath(chosen));
+    if (!loaded.ok()) {
+        // The file open so far, if any, stays open and is what a save writes.
+        if (loaded.status.error == FileError::TooSmall)
+            context_.ui.message(this, QStringLiteral("文件长度太小！"), QStringLiteral("程序终止"));
+        else
+            context_.ui.message(this, readFailedText(loaded.status), QStringLiteral("错误"), MessageIcon::Warning);
+        return;
+    }
+    image_ = std::move(loaded.value);
+    path_ = chosen;
+    SS_->setText(chosen);
+    fill();
+    Command2_->setEnabled(true);
+    Command2_->setToolTip(QString());
+}
+
+void Money::fill() {
+    const QString absent = QStringLiteral("这个文件太短，没有这一项");
+    for (const NumberBox& n : numbers_) {
+        const std::optional<std::uint16_t> v = image_->value(n.field);
+        const QString text = v ? QString::number(*v) : QString();
+        // The typing limit never cuts a longer value that came from the file.
+        n.box->setMaxLength(std::max(n.typedLength, static_cast<int>(text.size())));
+        n.box->setText(text);
+        n.box->setEnabled(v.has_value());
+        n.box->setToolTip(v ? QString() : absent);
+    }
+    for (const SwitchBox& s : switches_) {
+        const std::optional<std::uint16_t> v = image_->value(s.field);
+        s.box->showByte(static_cast<std::uint8_t>(v.value_or(0)));
+        s.box->setEnabled(v.has_value());
+        s.box->setToolTip(v ? QString() : absent);
+    }
+}
+
+void Money::save() {
+    if (!image_) return;
+    CfgImage updated = *image_;
+    for (const NumberBox& n : numbers_) {
+        if (!updated.has(n.field)) continue;
+        const std::optional<std::uint32_t> v = boxValue(n.box->text());
+        if (!v) {
+            context_.ui.message(this,
+                                QStringLiteral("“%1”只能填写0或正整数，请改正后再保存。文件未被修改。").arg(n.heading),
+                                QStringLiteral("注意"), MessageIcon::Warning);
+            n.box->setFocus();
+            n.box->selectAll();
+            return;
+        }
+        updated.setValue(n.field, *v);
+    }
+    for (const SwitchBox& s : switches_) updated.setValue(s.field, s.box->byte());
+    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return;
+    image_ = std::move(updated);
+    status_->showForAWhile(QStringLiteral("保存完毕！"));
+}
+
+}  // namespace torvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "settings/CfgImage.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace torvane {
+
+struct AppContext;
+class ByteCheckBox;
+class StatusLine;
+
+// The editor of the game's settings file: resolution, shadows, mouse and hotkey settings,
+// volumes and switches. Opens a file on "打开cfg文件" and writes it back on "保存".
+class Money final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Money(AppContext& context, QWidget* parent = nullptr);
+    ~Money() override;
+
+    // The path of the open settings file; empty while none is open.
+    QString path() const { return path_; }
+
+private:
+    struct NumberBox {
+        CfgField field;
+        QLineEdit* box;
+        int typedLength;  // how many characters the user may type
+        QString heading;
+    };
+    struct SwitchBox {
+        CfgField field;
+        ByteCheckBox* box;
+    };
+
+    void buildControls();
+    void open();
+    void fill();
+    void save();
+    void warnWhenTicked(int state, ByteCheckBox* box);
+
+    AppContext& context_;
+    // The open file and where it came from; both change only when a file was read whole.
+    QString path_;
+    std::optional<CfgImage> image_;
+
+    std::vector<NumberBox> numbers_;
+    std::vector<SwitchBox> switches_;
+    QPushButton* Command1_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QLineEdit* SS_ = nullptr;
+    StatusLine* status_ = nullptr;  // Label1, Timer1
+};
+
+}  // namespace torvane

@@ -1,0 +1,110 @@
+#include "TempFolder.h"
+
+#include "common/WholeFile.h"
+#include "maps/EdtImage.h"
+#include "maps/MapFileLimits.h"
+#include "settings/CfgImage.h"
+
+#include <gtest/gtest.h>
+
+namespace torvane {
+namespace {
+
+using test::TempFolder;
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> bytesOf(std::size_t length, std::uint8_t fill = 7) {
+    return std::vector<std::uint8_t>(length, fill);
+}
+
+TEST(WholeFile, EachToolsSizeLimits) {
+    struct Case {
+        const char* tool;
+        SizeLimits limits;
+        std::size_t length;
+        FileError expected;
+    };
+    const Case cases[] = {
+        {"building and unit editor", MapFileLimits::BuildingUnitEditor, 379, FileError::TooSmall},
+        {"building and unit editor", MapFileLimits::BuildingUnitEditor, 380, FileError::None},
+        {"map settings editor", MapFileLimits::MapSettingsEditor, 532, FileError::TooSmall},
+        {"map settings editor", MapFileLimits::MapSettingsEditor, 533, FileError::None},
+        {"side swap", MapFileLimits::SideSwap, 456, FileError::TooSmall},
+        {"side swap", MapFileLimits::SideSwap, 457, FileError::None},
+        {"side swap", MapFileLimits::SideSwap, 5'000'001, FileError::None},
+        {"side swap", MapFileLimits::SideSwap, 5'000'002, FileError::TooLarge},
+        {"settings file", CfgImage::Limits, 49, FileError::TooSmall},
+        {"settings file", CfgImage::Limits, 50, FileError::None},
+        {"empty file", MapFileLimits::BuildingUnitEditor, 0, FileError::TooSmall},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const auto path = folder.write("f.edt", bytesOf(c.length));
+        const auto read = WholeFile::read(path, c.limits);
+        EXPECT_EQ(read.status.error, c.expected) << c.tool << " " << c.length;
+        EXPECT_EQ(read.value.size(), c.expected == FileError::None ? c.length : 0u) << c.tool << " " << c.length;
+        EXPECT_EQ(read.status.message.empty(), read.ok());
+    }
+}
+
+TEST(WholeFile, MissingFileOrFolderIsUnreadable) {
+    TempFolder folder;
+    EXPECT_EQ(WholeFile::read(folder / "none.edt", {}).status.error, FileError::Unreadable);
+    EXPECT_EQ(WholeFile::read(folder.path(), {}).status.error, FileError::Unreadable);
+    EXPECT_EQ(EdtImage::load(folder / "none.edt", MapFileLimits::SideSwap).status.error, FileError::Unreadable);
+}
+
+TEST(WholeFile, SafeSaveReplacesTheFileAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const auto path = folder.write("地图.edt", bytesOf(600, 1));
+    const auto fresh = bytesOf(400, 2);
+    ASSERT_TRUE(WholeFile::writeSafely(path, fresh).ok());
+    EXPECT_EQ(TempFolder::read(path), fresh);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{path.filename().string()});
+
+    // A new file is created the same way.
+    ASSERT_TRUE(WholeFile::writeSafely(folder / "new.cfg", fresh).ok());
+    EXPECT_EQ(TempFolder::read(folder / "new.cfg"), fresh);
+}
+
+TEST(WholeFile, FailedSaveLeavesTheOriginalByteForByte) {
+    TempFolder folder;
+    const auto original = bytesOf(600, 1);
+
+    // Read-only file: refused before anything is written.
+    const auto readOnly = folder.write("ro.edt", original);
+    fs::permissions(readOnly, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const FileStatus ro = WholeFile::writeSafely(readOnly, bytesOf(10));
+    EXPECT_EQ(ro.error, FileError::ReadOnly);
+    EXPECT_FALSE(ro.message.empty());
+    EXPECT_EQ(TempFolder::read(readOnly), original);
+
+    // No such folder: nothing can be created.
+    EXPECT_EQ(WholeFile::writeSafely(folder / "gone" / "m.edt", bytesOf(10)).error, FileError::CannotCreateTemp);
+
+    // A folder where the file should be: it is not replaced.
+    fs::create_directory(folder / "dir.edt");
+    EXPECT_EQ(WholeFile::writeSafely(folder / "dir.edt", bytesOf(10)).error, FileError::ReplaceFailed);
+    EXPECT_TRUE(fs::is_directory(folder / "dir.edt"));
+    EXPECT_EQ(folder.entries().size(), 2u);  // no temporary file left behind
+}
+
+TEST(WholeFile, SafeSaveKeepsPermissionsAndFollowsLinks) {
+    TempFolder folder;
+    const auto path = folder.write("m.edt", bytesOf(500));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms perms = fs::status(path).permissions();  // as far as the system keeps them
+    ASSERT_TRUE(WholeFile::writeSafely(path, bytesOf(10)).ok());
+    EXPECT_EQ(fs::status(path).permissions(), perms);
+
+    std::error_code ec;
+    fs::create_symlink(path, folder / "link.edt", ec);
+    if (ec) GTEST_SKIP() << "no symbolic links here";
+    ASSERT_TRUE(WholeFile::writeSafely(folder / "link.edt", bytesOf(20, 3)).ok());
+    EXPECT_TRUE(fs::is_symlink(folder / "link.edt"));
+    EXPECT_EQ(TempFolder::read(path), bytesOf(20, 3));
+}
+
+}  // namespace
+}  // namespace torvane

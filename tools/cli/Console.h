@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace torvane::cli {
+
+// The program's arguments as UTF-8 (on Windows taken from the wide command line), and a
+// console that shows UTF-8 output. One implementation per system.
+std::vector<std::string> utf8Arguments(int argc, char** argv);
+void prepareUtf8Console();
+
+}  // namespace torvane::cli
