@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with warnings as errors and runs every test:
 # the Linux build (core, windows, end to end against the stand-in game under Xvfb), then the
-# Windows build of the core, cross-built with mingw-w64 and run under wine64.
+# Windows build of the core, cross-built with mingw-w64 and run under wine64, and a short run
+# of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +18,11 @@ cmake -S . -B build-test-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64
   -DTORVANE_BUILD_UI=OFF -DTORVANE_WERROR=ON
 cmake --build build-test-windows -j2
 (cd build-test-windows && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure)
+
+# The fuzz targets (clang, libFuzzer, AddressSanitizer) still build and hold a short run.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-test-fuzz -G Ninja -DTORVANE_BUILD_FUZZ=ON \
+  -DTORVANE_BUILD_UI=OFF -DBUILD_TESTING=OFF -DTORVANE_WERROR=ON
+cmake --build build-test-fuzz -j2
+for target in fuzz_map fuzz_cfg; do
+  build-test-fuzz/fuzz/$target -runs=20000 -max_len=4096 -seed=1
+done
