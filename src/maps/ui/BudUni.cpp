@@ -1,6 +1,7 @@
 #include "maps/ui/BudUni.h"
 
 #include "app/AppContext.h"
+#include "app/FileToolText.h"
 #include "app/SecondCopyCheck.h"
 #include "app/UiServices.h"
 #include "app/WindowRegistry.h"
@@ -121,7 +122,6 @@ const char* const kPageProperty = "torvanePage";
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 QString notice() { return text(UnitNameTable::name(UnitNameTable::Notice)); }
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 QLabel* makeLabel(QWidget* parent, const QString& caption, const QRect& place) {
@@ -368,7 +368,7 @@ void BudUni::openFile() {
     // the map shown stays the one a Save writes, and it is only ever written to its own file.
     if (chosen.isEmpty()) return;
 
-    LoadResult<EdtImage> loaded = EdtImage::load(fsPath(chosen), MapFileLimits::BuildingUnitEditor);
+    LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::BuildingUnitEditor);
     if (loaded.status.error == FileError::TooSmall) {
         context_.ui.message(this, QStringLiteral("文件长度太小！"), QStringLiteral("程序终止"));
         return;
@@ -406,14 +406,14 @@ void BudUni::saveFile() {
     // The header belongs to the map settings editor: take it as it stands in the file now, so a
     // save here keeps settings saved there while this window was open. When the file cannot be
     // read any more, the header read at open is written.
-    const LoadResult<EdtImage> current = EdtImage::load(fsPath(path_), MapFileLimits::BuildingUnitEditor);
+    const LoadResult<EdtImage> current = EdtImage::load(toFilePath(path_), MapFileLimits::BuildingUnitEditor);
     const MapHeader header = current.ok() ? current.value.header() : header_;
     const std::vector<std::uint8_t> bytes = SaveOrder::rebuild(header, buildings_, units_);
-    const FileStatus saved = WholeFile::writeSafely(fsPath(path_), bytes);
+    const FileStatus saved = WholeFile::writeSafely(toFilePath(path_), bytes);
     if (!saved.ok()) {
         statusTimer_->stop();  // an earlier "保存完毕！" must not stand beside a failed save
         statusLabel_->setText(notice());
-        context_.ui.message(this, QStringLiteral("保存失败！文件未被修改。\n") + text(saved.message),
+        context_.ui.message(this, saveFailedText(saved),
                             QStringLiteral("出错！"), MessageIcon::Error);
         return;
     }
