@@ -1,9 +1,9 @@
 // The building and unit editor on a large map (about 5 MB): how long from the chosen file to
 // a window whose lists show their first lines, and how quickly the lists answer afterwards.
 
-#include "app/AppContext.h"
-#include "app/UiServices.h"
-#include "app/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/UiServices.h"
+#include "ui/WindowRegistry.h"
 #include "gamelink/Platform.h"
 #include "maps/BuildingRecord.h"
 #include "maps/MapEndMarker.h"

@@ -2,9 +2,9 @@
 // splash, for measuring and looking at it. With --tick-all every lock feature is ticked
 // (the time lock gets 10 minutes 30 seconds) once the window is up, so all 25 lock timers
 // write to the game (or the stand-in) as long as it runs.
-#include "app/AppContext.h"
-#include "app/QtUiServices.h"
-#include "app/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/QtUiServices.h"
+#include "ui/WindowRegistry.h"
 #include "app/tyxgq.h"
 #include "gamelink/Platform.h"
 

@@ -1,9 +1,9 @@
 #include "app/Form123232.h"
 
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 #include "app/SkinKit.h"
-#include "app/UiServices.h"
-#include "app/WindowRegistry.h"
+#include "ui/UiServices.h"
+#include "ui/WindowRegistry.h"
 
 #include <QFileInfo>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "app/LockFeature.h"
 
-#include "app/Twips.h"
+#include "ui/Twips.h"
 #include "common/NumberText.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "app/ToolWindows.h"
 
-#include "app/AppContext.h"
-#include "app/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
 #include "app/tyxgq.h"
 #include "maps/ui/BudUni.h"
 #include "maps/ui/Change.h"

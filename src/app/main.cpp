@@ -1,9 +1,9 @@
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 #include "app/Form123232.h"
-#include "app/QtUiServices.h"
-#include "app/SingleInstance.h"
+#include "ui/QtUiServices.h"
+#include "ui/SingleInstance.h"
 #include "app/ToolWindows.h"
-#include "app/WindowRegistry.h"
+#include "ui/WindowRegistry.h"
 #include "gamelink/Platform.h"
 
 #include <QApplication>

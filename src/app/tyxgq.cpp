@@ -3,10 +3,10 @@
 #include "app/LockFeature.h"
 #include "app/LockFeatureTable.h"
 #include "app/TrainerArt.h"
-#include "app/Twips.h"
-#include "app/UiServices.h"
-#include "app/WindowRegistry.h"
-#include "app/WrappingButton.h"
+#include "ui/Twips.h"
+#include "ui/UiServices.h"
+#include "ui/WindowRegistry.h"
+#include "ui/WrappingButton.h"
 
 #include <QFrame>
 #include <QLabel>

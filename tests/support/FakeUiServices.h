@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UiServices.h"
+#include "ui/UiServices.h"
 
 #include <QList>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "FakeUiServices.h"
 #include "TestFiles.h"
 
-#include "app/AppContext.h"
-#include "app/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "maps/ui/Change.h"
 
-#include "app/AppContext.h"
-#include "app/FileToolText.h"
-#include "app/UiServices.h"
+#include "ui/AppContext.h"
+#include "ui/FileToolText.h"
+#include "ui/UiServices.h"
 #include "maps/EdtImage.h"
 #include "maps/MapFileLimits.h"
 #include "maps/SideSwap.h"

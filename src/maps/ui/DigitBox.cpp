@@ -1,6 +1,6 @@
 #include "maps/ui/DigitBox.h"
 
-#include "app/UiServices.h"
+#include "ui/UiServices.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,11 +1,11 @@
 #include "maps/ui/Money2.h"
 
-#include "app/AppContext.h"
-#include "app/FileToolText.h"
-#include "app/SecondCopyCheck.h"
-#include "app/StatusLine.h"
-#include "app/ToolBanner.h"
-#include "app/UiServices.h"
+#include "ui/AppContext.h"
+#include "ui/FileToolText.h"
+#include "ui/SecondCopyCheck.h"
+#include "ui/StatusLine.h"
+#include "ui/ToolBanner.h"
+#include "ui/UiServices.h"
 #include "maps/MapFileLimits.h"
 #include "maps/ui/DigitBox.h"
 

@@ -1,11 +1,11 @@
 #include "settings/ui/Money.h"
 
-#include "app/AppContext.h"
-#include "app/FileToolText.h"
-#include "app/SecondCopyCheck.h"
-#include "app/StatusLine.h"
-#include "app/ToolBanner.h"
-#include "app/UiServices.h"
+#include "ui/AppContext.h"
+#include "ui/FileToolText.h"
+#include "ui/SecondCopyCheck.h"
+#include "ui/StatusLine.h"
+#include "ui/ToolBanner.h"
+#include "ui/UiServices.h"
 #include "settings/ui/ByteCheckBox.h"
 
 #include <QGroupBox>

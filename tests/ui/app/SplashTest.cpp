@@ -2,10 +2,10 @@
 // placement, the skin chooser and what the kit does with files that are no skins.
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 #include "app/Form123232.h"
 #include "app/SkinKit.h"
-#include "app/WindowRegistry.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>

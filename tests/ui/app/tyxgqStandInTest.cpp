@@ -3,8 +3,8 @@
 // (CI runs the tests under xvfb-run).
 #include "FakeUiServices.h"
 #include "StandInProcess.h"
-#include "app/AppContext.h"
-#include "app/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
 #include "app/tyxgq.h"
 #include "gamelink/MemoryMap.h"
 #include "gamelink/Platform.h"

@@ -2,8 +2,8 @@
 // the tool buttons.
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
-#include "app/AppContext.h"
-#include "app/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
 #include "app/tyxgq.h"
 #include "gamelink/MemoryMap.h"
 

@@ -2,8 +2,8 @@
 
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
-#include "app/AppContext.h"
-#include "app/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "app/FileToolText.h"
+#include "ui/FileToolText.h"
 
-#include "app/UiServices.h"
+#include "ui/UiServices.h"
 #include "common/FileStatus.h"
 
 namespace torvane {

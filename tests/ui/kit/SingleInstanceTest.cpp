@@ -1,5 +1,5 @@
 // "Another copy running": a copy that holds the lock is seen, one that died is not.
-#include "app/SingleInstance.h"
+#include "ui/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QFile>

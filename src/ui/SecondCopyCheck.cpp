@@ -1,7 +1,7 @@
-#include "app/SecondCopyCheck.h"
+#include "ui/SecondCopyCheck.h"
 
-#include "app/AppContext.h"
-#include "app/UiServices.h"
+#include "ui/AppContext.h"
+#include "ui/UiServices.h"
 
 #include <QString>
 

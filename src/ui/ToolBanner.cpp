@@ -1,4 +1,4 @@
-#include "app/ToolBanner.h"
+#include "ui/ToolBanner.h"
 
 #include <QLabel>
 

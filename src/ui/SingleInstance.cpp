@@ -1,6 +1,6 @@
-#include "app/SingleInstance.h"
+#include "ui/SingleInstance.h"
 
-#include "app/SingleInstanceLockFolder.h"
+#include "ui/SingleInstanceLockFolder.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "app/SingleInstanceLockFolder.h"
+#include "ui/SingleInstanceLockFolder.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "app/QtUiServices.h"
+#include "ui/QtUiServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>
