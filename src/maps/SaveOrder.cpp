@@ -28,16 +28,23 @@ int unitGroup(const UnitRecord& u) {
     return u.present() && u.owner() < SaveOrder::OwnerCount ? u.owner() : -1;
 }
 
-// Appends the file bytes of the records in group order, list order kept inside a group
-// (a counting sort: one pass to count, one to place).
+// Where each group starts among the kept records (start[g], with start[Groups] = all kept).
 template <class Record, std::size_t Groups, class GroupOf>
-void appendGrouped(std::vector<std::uint8_t>& out, std::span<const Record> records, GroupOf groupOf) {
+std::array<std::size_t, Groups + 1> groupStarts(std::span<const Record> records, GroupOf groupOf) {
     std::array<std::size_t, Groups + 1> start{};
     for (const Record& r : records) {
         const int g = groupOf(r);
         if (g >= 0) ++start[static_cast<std::size_t>(g) + 1];
     }
     for (std::size_t g = 1; g <= Groups; ++g) start[g] += start[g - 1];
+    return start;
+}
+
+// Appends the file bytes of the records in group order, list order kept inside a group
+// (a counting sort: one pass to count, one to place).
+template <class Record, std::size_t Groups, class GroupOf>
+void appendGrouped(std::vector<std::uint8_t>& out, std::span<const Record> records, GroupOf groupOf) {
+    auto start = groupStarts<Record, Groups>(records, groupOf);
     const std::size_t base = out.size();
     out.resize(base + start[Groups] * Record::Size);
     for (const Record& r : records) {
@@ -49,7 +56,28 @@ void appendGrouped(std::vector<std::uint8_t>& out, std::span<const Record> recor
     }
 }
 
+// The number (from 1) of each record in the rebuilt file, 0 for a record left out.
+template <class Record, std::size_t Groups, class GroupOf>
+std::vector<std::size_t> numbersGrouped(std::span<const Record> records, GroupOf groupOf) {
+    auto start = groupStarts<Record, Groups>(records, groupOf);
+    std::vector<std::size_t> numbers;
+    numbers.reserve(records.size());
+    for (const Record& r : records) {
+        const int g = groupOf(r);
+        numbers.push_back(g < 0 ? 0 : ++start[static_cast<std::size_t>(g)]);
+    }
+    return numbers;
+}
+
 }  // namespace
+
+std::vector<std::size_t> SaveOrder::savedNumbers(std::span<const BuildingRecord> buildings) {
+    return numbersGrouped<BuildingRecord, OwnerCount * CodeCount>(buildings, buildingGroup);
+}
+
+std::vector<std::size_t> SaveOrder::savedNumbers(std::span<const UnitRecord> units) {
+    return numbersGrouped<UnitRecord, OwnerCount>(units, unitGroup);
+}
 
 bool SaveOrder::keeps(const BuildingRecord& building) { return buildingGroup(building) >= 0; }
 bool SaveOrder::keeps(const UnitRecord& unit) { return unitGroup(unit) >= 0; }

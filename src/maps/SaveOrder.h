@@ -6,6 +6,7 @@
 #include "maps/UnitRecord.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     static std::vector<std::uint8_t> rebuild(const MapHeader& header,
                                              std::span<const BuildingRecord> buildings,
                                              std::span<const UnitRecord> units);
+
+    // Where each record of a list lands in the rebuilt file: its number there (from 1, counted
+    // in its own kind, as the editor numbers a freshly opened file), or 0 when it is left out.
+    static std::vector<std::size_t> savedNumbers(std::span<const BuildingRecord> buildings);
+    static std::vector<std::size_t> savedNumbers(std::span<const UnitRecord> units);
 };
 
 }  // namespace torvane

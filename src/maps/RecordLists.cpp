@@ -1,0 +1,51 @@
+#include "maps/RecordLists.h"
+
+#include "common/WholeFile.h"
+#include "maps/MapFileLimits.h"
+#include "maps/EdtImage.h"
+#include "maps/SaveOrder.h"
+
+#include <algorithm>
+
+namespace torvane {
+
+std::uint8_t RecordLists::capped(long long value) {
+    return static_cast<std::uint8_t>(std::clamp<long long>(value, 0, CellCap));
+}
+
+void RecordLists::writeCell(BuildingRecord& building, std::size_t cell, std::uint8_t value) {
+    if (cell == BuildingRecord::CodeOffset)
+        building.editCode(value);
+    else
+        building.setByte(cell, value);
+}
+
+void RecordLists::writeCell(UnitRecord& unit, std::size_t cell, std::uint8_t value) {
+    if (cell == TileYCell)
+        unit.setTileY(value);
+    else if (cell == TileXCell)
+        unit.setTileX(value);
+    else
+        unit.setByte(cell, value);
+}
+
+std::size_t RecordLists::addBuilding(std::uint8_t code) {
+    buildings.push_back(BuildingRecord::makeNew(code));
+    return buildings.size() - 1;
+}
+
+std::size_t RecordLists::addUnit(std::uint8_t code) {
+    units.push_back(UnitRecord::makeNew(code));
+    return units.size() - 1;
+}
+
+std::vector<std::uint8_t> RecordLists::rebuild() const { return SaveOrder::rebuild(header, buildings, units); }
+
+FileStatus RecordLists::save(const std::filesystem::path& path, const MapHeader& headerAtOpen,
+                             std::span<const BuildingRecord> buildings, std::span<const UnitRecord> units) {
+    const LoadResult<EdtImage> current = EdtImage::load(path, MapFileLimits::BuildingUnitEditor);
+    const MapHeader header = current.ok() ? current.value.header() : headerAtOpen;
+    return WholeFile::writeSafely(path, SaveOrder::rebuild(header, buildings, units));
+}
+
+}  // namespace torvane
