@@ -41,6 +41,8 @@ std::size_t RecordLists::addUnit(std::uint8_t code) {
 
 std::vector<std::uint8_t> RecordLists::rebuild() const { return SaveOrder::rebuild(header, buildings, units); }
 
+void RecordLists::rebuild(std::vector<std::uint8_t>& out) const { SaveOrder::rebuild(out, header, buildings, units); }
+
 FileStatus RecordLists::save(const std::filesystem::path& path, const MapHeader& headerAtOpen,
                              std::span<const BuildingRecord> buildings, std::span<const UnitRecord> units) {
     const LoadResult<EdtImage> current = EdtImage::load(path, MapFileLimits::BuildingUnitEditor);

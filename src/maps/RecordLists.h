@@ -53,6 +53,7 @@ public:
 
     // The file the save writes: the header, the kept records in SaveOrder, the end marker.
     std::vector<std::uint8_t> rebuild() const;
+    void rebuild(std::vector<std::uint8_t>& out) const;  // into `out`, its room reused
     // The editor's save over the map's own file. The header is taken as it stands in the file
     // now (so settings saved there by the map settings editor meanwhile survive), or, when the
     // file cannot be read any more, the one read at open. Written safely (whole or not at all).
