@@ -221,6 +221,7 @@ TEST(CliProgram, ExitCodesHelpAndRefusedFiles) {
         {{"help", "map-edit"}, 0, "slot1.upgrades"},
         {{"help", "map-add"}, 0, "in place"},
         {{"map-delete", "--help"}, 0, "usage: torvane-cli map-delete"},
+        {{"map-delete", "--help", "--json"}, 0, "\"name\":\"map-delete\""},
         {{"help", "codes"}, 0, "离子炮塔"},
         {{"map-info", map}, 0, "building:2 code=27(离子炮塔)"},
         {{}, 2, "no command"},

@@ -125,7 +125,7 @@ int runHelp(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             writeOverview(out);
         return ExitOk;
     } catch (const CliError& e) {
-        return answer.fail(e, "help [COMMAND]");
+        return answer.fail(e, "");
     }
 }
 
@@ -155,8 +155,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         const CommandLine line = parseCommandLine(rest, command->options());
         if (line.help) {
-            writeCommandHelp(out, *command);
-            return ExitOk;
+            std::vector<std::string> topic{std::string(command->name())};
+            if (line.json) topic.emplace_back("--json");
+            return runHelp(topic, out, err);
         }
         return command->run(line, answer);
     } catch (const CliError& e) {
