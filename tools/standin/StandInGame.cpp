@@ -1,5 +1,7 @@
 #include "StandInGame.h"
 
+#include "EditorSiteStock.h"
+
 #include "gamelink/MemoryMap.h"
 
 #include <cstdio>
@@ -68,6 +70,7 @@ void StandInGame::put(std::uint32_t address, std::uint32_t value, int width) {
 
 void StandInGame::seed() {
     for (const Stock& s : kStock) put(s.address, s.value, s.width);
+    for (const StockByte& s : editorSiteStock()) put(s.address, s.value, 1);
     // A game in progress: some money and research on both sides, the view somewhere.
     for (GameEdition e : {GameEdition::Base, GameEdition::WarManiac}) {
         put(*MemoryMap::address(GameVariable::BlueMoney, e), 3000, 4);
