@@ -43,16 +43,13 @@ void CodeBoxes::write() {
     texts.reserve(entries_.size());
     for (const Entry& e : entries_) texts.push_back(e.site.address ? e.box->text().toStdString() : std::string());
     const CodeValues values = codeValues(texts);
-    if (!values.outOfRange.empty()) {
-        QStringList refused;
-        for (std::size_t i : values.outOfRange) refused.append(QStringLiteral("“%1”").arg(entries_[i].box->text()));
-        ui_.message(&window_,
-                    QStringLiteral("%1 超出可写入的范围（-32768～32767），本次没有写入任何数值。")
-                        .arg(refused.join(QStringLiteral("、"))),
-                    QStringLiteral("注意"));
-        return;
-    }
     writeCodes(link_, sites(), values.values);
+    // A number that does not fit would land in the game cut to its low byte: it is left out.
+    if (values.outOfRange.empty()) return;
+    QStringList refused;
+    for (std::size_t i : values.outOfRange)
+        refused << QStringLiteral("%1：%2").arg(tableText(entries_[i].site.label).trimmed(), entries_[i].box->text());
+    ui_.message(&window_, QStringLiteral("以下数值超出范围，没有写入游戏：\n") + refused.join(QLatin1Char('\n')));
 }
 
 void CodeBoxes::restore() {

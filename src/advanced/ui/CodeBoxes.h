@@ -31,7 +31,7 @@ public:
     // Puts the decimal text of each site's byte into its box, 0 where a read failed.
     void read(FirstReadFailure rule);
     // Writes the low byte of each box's number to its site. A number that does not fit
-    // 16 bits is not written: the user is told, and no box is written at all.
+    // 16 bits is left out, and the user is told which.
     void write();
     // Writes the stock code of every site.
     void restore();

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 using namespace torvane;
 using namespace torvane::test;
 
@@ -13,6 +15,7 @@ class AdvancedEditorsRegistryTest : public QObject {
 private slots:
     void eachEditorOpensOnceByName_data();
     void eachEditorOpensOnceByName();
+    void fireTypeEditorsOpenTheUnitEditor();
     void menusOpenTheEditorsOfTheirEdition_data();
     void menusOpenTheEditorsOfTheirEdition();
 };
@@ -31,13 +34,27 @@ void AdvancedEditorsRegistryTest::eachEditorOpensOnceByName() {
     QFETCH(QString, title);
     const QString name = QString::fromUtf8(QTest::currentDataTag());
     EditorFixture f;
-    registerToolWindows(f.context);
-    QPointer<QWidget> window = f.registry.show(name);
+    registerToolWindows(*f.context);
+    QPointer<QWidget> window = f.windows->show(name);
     QVERIFY(window);
     QCOMPARE(window->objectName(), name);
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(f.registry.show(name), window.data());
+    QCOMPARE(f.windows->show(name), window.data());
     delete window;
+}
+
+void AdvancedEditorsRegistryTest::fireTypeEditorsOpenTheUnitEditor() {
+    EditorFixture f;
+    registerToolWindows(*f.context);
+    for (const QString& name : {QStringLiteral("进阶1"), QStringLiteral("进阶1蓝警2")}) {
+        std::unique_ptr<QWidget> window(f.windows->show(name));
+        press(*window, "Command6");
+        press(*window, "Command6");
+        QPointer<QWidget> unitEditor = f.windows->find(QStringLiteral("进阶2"));
+        QVERIFY(unitEditor && unitEditor->isVisible());
+        QCOMPARE(unitEditor->objectName(), QStringLiteral("进阶2"));
+        delete unitEditor;
+    }
 }
 
 void AdvancedEditorsRegistryTest::menusOpenTheEditorsOfTheirEdition_data() {
@@ -55,27 +72,27 @@ void AdvancedEditorsRegistryTest::menusOpenTheEditorsOfTheirEdition() {
     QFETCH(QString, suffix);
     QFETCH(uint, firstTurretSite);
     EditorFixture f;
-    registerToolWindows(f.context);
-    if (!f.registry.knows(menuName)) QSKIP("the advanced menus are not registered in this build");
-    f.game.memory[firstTurretSite] = 109;
-    QWidget* menu = f.registry.show(menuName);
+    registerToolWindows(*f.context);
+    if (!f.windows->knows(menuName)) QSKIP("the advanced menus are not registered in this build");
+    f.platform.memory[firstTurretSite] = 109;
+    QWidget* menu = f.windows->show(menuName);
     QVERIFY(menu);
 
     press(*menu, "Command1");
     press(*menu, "Command1");
-    QWidget* fireTypes = f.registry.find(QStringLiteral("进阶1") + suffix);
+    QWidget* fireTypes = f.windows->find(QStringLiteral("进阶1") + suffix);
     QVERIFY(fireTypes && fireTypes->isVisible());
 
     press(*menu, "Command3");
-    QWidget* turretHeads = f.registry.find(QStringLiteral("进阶3") + suffix);
+    QWidget* turretHeads = f.windows->find(QStringLiteral("进阶3") + suffix);
     QVERIFY(turretHeads && turretHeads->isVisible());
     QCOMPARE(box(*turretHeads, "Text1")->text(), QStringLiteral("109"));
-    QCOMPARE(f.ui.messages.size(), 2);
-    QCOMPARE(f.ui.messages[0].title, std::optional(QStringLiteral("注意")));
-    QCOMPARE(f.ui.messages[1].title, std::optional(QStringLiteral("作者")));
+    QCOMPARE(f.ui->messages.size(), 2);
+    QCOMPARE(f.ui->messages[0].title, std::optional(QStringLiteral("注意")));
+    QCOMPARE(f.ui->messages[1].title, std::optional(QStringLiteral("作者")));
 
     press(*menu, "Command4");
-    QWidget* troopShip = f.registry.find(QStringLiteral("进阶4") + suffix);
+    QWidget* troopShip = f.windows->find(QStringLiteral("进阶4") + suffix);
     QVERIFY(troopShip && troopShip->isVisible());
 
     for (QWidget* w : {fireTypes, turretHeads, troopShip, menu}) delete w;

@@ -40,7 +40,7 @@ private slots:
     void readFillsEveryBoxWithItsSite();
     void typedTextIsLimitedInTheBaseWindowOnly_data();
     void typedTextIsLimitedInTheBaseWindowOnly();
-    void numberThatDoesNotFitWritesNothing();
+    void numberThatDoesNotFitIsLeftOut();
     void nothingHappensWithoutTheGame();
     void chartShowsAndHides_data();
     void chartShowsAndHides();
@@ -50,14 +50,14 @@ private slots:
 
 void FireTypeEditorTest::opensWithEmptyBoxesAndLockedOnes() {
     EditorFixture f;
-    FireTypeEditor window(f.context, GameEdition::Base);
+    FireTypeEditor window(*f.context, GameEdition::Base);
     for (const char* name : {"Text1", "Text6", "Text41", "Text53", "Text65"})
         QVERIFY2(box(window, name)->text().isEmpty(), name);
     QCOMPARE(lockedBoxTexts(window), QStringList(3, kLocked));
-    QVERIFY(f.ui.messages.isEmpty());
+    QVERIFY(f.ui->messages.isEmpty());
     QCOMPARE(window.windowTitle(), QStringLiteral("进阶修改Beta2.0 攻击类型修改 To 蓝警1"));
 
-    FireTypeEditor second(f.context, GameEdition::WarManiac);
+    FireTypeEditor second(*f.context, GameEdition::WarManiac);
     QCOMPARE(second.windowTitle(), QStringLiteral("进阶修改Beta2.0 - 攻击类型修改 To 战争狂人"));
     QVERIFY(!second.findChild<QLineEdit*>(QStringLiteral("Text41")));
     QCOMPARE(second.findChildren<QLineEdit*>().size(), 7);  // six boxes and the legend
@@ -74,21 +74,21 @@ void FireTypeEditorTest::writeRightAfterOpeningWritesZeroEverywhere_data() {
 void FireTypeEditorTest::writeRightAfterOpeningWritesZeroEverywhere() {
     QFETCH(GameEdition, edition);
     EditorFixture f;
-    for (const auto& [address, value] : allSites(edition, 0)) f.game.memory[address] = 9;
-    FireTypeEditor window(f.context, edition);
+    for (const auto& [address, value] : allSites(edition, 0)) f.platform.memory[address] = 9;
+    FireTypeEditor window(*f.context, edition);
     press(window, "Command2");
     const Writes expected = allSites(edition, 0);
     QCOMPARE(expected.size(), edition == GameEdition::Base ? 29u : 6u);
-    QVERIFY(f.game.writes == expected);
+    QVERIFY(f.platform.writes == expected);
 }
 
 void FireTypeEditorTest::readFillsEveryBoxWithItsSite() {
     EditorFixture f;
     std::uint8_t code = 1;
-    for (const auto& [address, value] : allSites(GameEdition::Base, 0)) f.game.memory[address] = code++;
-    f.game.memory[0x46A861] = 255;  // three digits, more than a box takes typed
-    f.platform.addresses = {0x45AB7E};  // a failed read, even the first, shows 0 and stops nothing
-    FireTypeEditor window(f.context, GameEdition::Base);
+    for (const auto& [address, value] : allSites(GameEdition::Base, 0)) f.platform.memory[address] = code++;
+    f.platform.memory[0x46A861] = 255;  // three digits, more than a box takes typed
+    f.platform.unreadable = {0x45AB7E};  // a failed read, even the first, shows 0 and stops nothing
+    FireTypeEditor window(*f.context, GameEdition::Base);
     box(window, "Text1")->setText(QStringLiteral("12"));
     press(window, "Command1");
     QCOMPARE(box(window, "Text1")->text(), QStringLiteral("0"));
@@ -101,9 +101,9 @@ void FireTypeEditorTest::readFillsEveryBoxWithItsSite() {
     // Written back as read, the locked boxes still untouched.
     press(window, "Command2");
     Writes expected = allSites(GameEdition::Base, 0);
-    for (auto& [address, value] : expected) value = f.game.byte(address);
-    QVERIFY(f.game.writes == expected);
-    QCOMPARE(f.game.byte(0x45AB7E), std::uint8_t{0});
+    for (auto& [address, value] : expected) value = f.platform.byte(address);
+    QVERIFY(f.platform.writes == expected);
+    QCOMPARE(f.platform.byte(0x45AB7E), std::uint8_t{0});
     QCOMPARE(lockedBoxTexts(window), QStringList(3, kLocked));
 }
 
@@ -129,42 +129,39 @@ void FireTypeEditorTest::typedTextIsLimitedInTheBaseWindowOnly() {
     QFETCH(uint, site);
     QFETCH(int, written);
     EditorFixture f;
-    FireTypeEditor window(f.context, edition);
+    FireTypeEditor window(*f.context, edition);
     QLineEdit* b = box(window, qPrintable(name));
     QTest::keyClicks(b, typed);
     QCOMPARE(b->text(), shown);
     press(window, "Command2");
-    QCOMPARE(int{f.game.byte(site)}, written);
+    QCOMPARE(int{f.platform.byte(site)}, written);
 }
 
-// A number beyond 16 bits has no byte to write: the user is told, and no site is written.
-void FireTypeEditorTest::numberThatDoesNotFitWritesNothing() {
+// A number beyond 16 bits has no byte to write: that box is left out, and the user is told.
+void FireTypeEditorTest::numberThatDoesNotFitIsLeftOut() {
     EditorFixture f;
-    FireTypeEditor window(f.context, GameEdition::WarManiac);
+    f.platform.memory[0x45855B] = 26;
+    FireTypeEditor window(*f.context, GameEdition::WarManiac);
     QTest::keyClicks(box(window, "Text1"), QStringLiteral("5"));
     QTest::keyClicks(box(window, "Text3"), QStringLiteral("40000"));
     press(window, "Command2");
-    QVERIFY(f.game.writes.empty());
-    QCOMPARE(f.ui.messages.size(), 1);
-    QVERIFY(f.ui.messages[0].text.contains(QStringLiteral("“40000”")));
-    QCOMPARE(f.ui.messages[0].title, std::optional(QStringLiteral("注意")));
-
-    box(window, "Text3")->setText(QStringLiteral("7"));
-    press(window, "Command2");
-    QCOMPARE(f.game.byte(0x4582DE), std::uint8_t{5});
-    QCOMPARE(f.game.byte(0x45855B), std::uint8_t{7});
+    const Writes expected{{0x4582DE, 5}, {0x4584DC, 0}, {0x458438, 0}, {0x4583D3, 0}, {0x4581E2, 0}};
+    QVERIFY(f.platform.writes == expected);
+    QCOMPARE(f.platform.byte(0x45855B), std::uint8_t{26});
+    QCOMPARE(f.ui->messages.size(), 1);
+    QCOMPARE(f.ui->messages[0].text, QStringLiteral("以下数值超出范围，没有写入游戏：\n轰炸机：40000"));
 }
 
 void FireTypeEditorTest::nothingHappensWithoutTheGame() {
     EditorFixture f;
-    f.game.windowPresent = false;
-    FireTypeEditor window(f.context, GameEdition::Base);
+    f.platform.windowPresent = false;
+    FireTypeEditor window(*f.context, GameEdition::Base);
     box(window, "Text1")->setText(QStringLiteral("12"));
     press(window, "Command1");
     press(window, "Command2");
     QCOMPARE(box(window, "Text1")->text(), QStringLiteral("12"));
-    QCOMPARE(f.game.opens, 0);
-    QVERIFY(f.ui.messages.isEmpty());
+    QCOMPARE(f.platform.opens, 0);
+    QVERIFY(f.ui->messages.isEmpty());
 }
 
 void FireTypeEditorTest::chartShowsAndHides_data() {
@@ -183,7 +180,7 @@ void FireTypeEditorTest::chartShowsAndHides() {
     QFETCH(QString, legend);
     QFETCH(QString, bannerAfterHiding);
     EditorFixture f;
-    FireTypeEditor window(f.context, edition);
+    FireTypeEditor window(*f.context, edition);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const int designHeight = window.height();
@@ -196,12 +193,12 @@ void FireTypeEditorTest::chartShowsAndHides() {
     QCOMPARE(showButton->geometry(), hideButton->geometry());
 
     bool chartUpWhenTold = false;
-    f.ui.onMessage = [&](const FakeUiServices::Message&) { chartUpWhenTold = chart->isVisible(); };
+    f.ui->onMessage = [&](const FakeUiServices::Message&) { chartUpWhenTold = chart->isVisible(); };
     showButton->click();
     QVERIFY(chartUpWhenTold);
-    QCOMPARE(f.ui.messages.size(), 1);
-    QCOMPARE(f.ui.messages[0].text, QStringLiteral("如果数字超过35一律出现程序错误、修改后会在游戏中展示。"));
-    QCOMPARE(f.ui.messages[0].title, std::optional(QStringLiteral("注意&问题")));
+    QCOMPARE(f.ui->messages.size(), 1);
+    QCOMPARE(f.ui->messages[0].text, QStringLiteral("如果数字超过35一律出现程序错误、修改后会在游戏中展示。"));
+    QCOMPARE(f.ui->messages[0].title, std::optional(QStringLiteral("注意&问题")));
     QVERIFY(chart->isVisible() && !banner->isVisible() && !showButton->isVisible() && hideButton->isVisible());
     QCOMPARE(window.height(), pixels(5375 - 390));
     QVERIFY(legendPlace.bottom() < window.height());
@@ -212,7 +209,7 @@ void FireTypeEditorTest::chartShowsAndHides() {
     QCOMPARE(window.height(), pixels(5055 - 390));
     QVERIFY(window.height() != designHeight);
     QVERIFY(legendPlace.top() >= window.height());
-    QCOMPARE(f.ui.messages.size(), 1);
+    QCOMPARE(f.ui->messages.size(), 1);
 }
 
 void FireTypeEditorTest::chartCellsHaveTheirColours() {
@@ -240,26 +237,26 @@ void FireTypeEditorTest::chartCellsHaveTheirColours() {
 
 void FireTypeEditorTest::buttonsOpenPagesAndTheUnitEditor() {
     EditorFixture f;
-    FireTypeEditor window(f.context, GameEdition::WarManiac);
+    FireTypeEditor window(*f.context, GameEdition::WarManiac);
     press(window, "Command6");  // no unit attribute editor known yet: nothing opens
-    QVERIFY(!f.registry.find(QStringLiteral("进阶2")));
+    QVERIFY(!f.windows->find(QStringLiteral("进阶2")));
 
-    f.registry.registerFactory(QStringLiteral("进阶2"), [] {
+    f.windows->registerFactory(QStringLiteral("进阶2"), [] {
         auto* w = new QWidget;
         w->setObjectName(QStringLiteral("进阶2"));
         return w;
     });
     press(window, "Command6");
     press(window, "Command6");
-    QWidget* unitEditor = f.registry.find(QStringLiteral("进阶2"));
+    QWidget* unitEditor = f.windows->find(QStringLiteral("进阶2"));
     QVERIFY(unitEditor && unitEditor->isVisible());
     delete unitEditor;
 
     press(window, "Command5");
     press(window, "Command7");
-    QCOMPARE(f.ui.openedUrls.size(), 2);
-    QVERIFY(f.ui.openedUrls[0] != f.ui.openedUrls[1]);
-    for (const QString& url : f.ui.openedUrls) QVERIFY2(url.startsWith(QStringLiteral("https://")), qPrintable(url));
+    QCOMPARE(f.ui->openedUrls.size(), 2);
+    QVERIFY(f.ui->openedUrls[0] != f.ui->openedUrls[1]);
+    for (const QString& url : f.ui->openedUrls) QVERIFY2(url.startsWith(QStringLiteral("https://")), qPrintable(url));
 }
 
 QTEST_MAIN(FireTypeEditorTest)

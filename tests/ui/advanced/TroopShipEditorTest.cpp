@@ -48,15 +48,15 @@ void TroopShipEditorTest::writeRightAfterOpening() {
     QFETCH(QString, slot1);
     QFETCH(int, written);
     EditorFixture f;
-    for (GameAddress a : kSlots) f.game.memory[a] = 5;
-    TroopShipEditor window(f.context, edition);
+    for (GameAddress a : kSlots) f.platform.memory[a] = 5;
+    TroopShipEditor window(*f.context, edition);
     for (int slot = 1; slot <= 19; ++slot) QVERIFY(slotBox(window, slot)->text().isEmpty());
     QTest::keyClicks(box(window, "Text28"), slot1);
     press(window, "Command13");
     Writes expected;
     for (GameAddress a : kSlots) expected.emplace_back(a, 0);
     expected[0].second = static_cast<std::uint8_t>(written);
-    QVERIFY(f.game.writes == expected);
+    QVERIFY(f.platform.writes == expected);
 }
 
 void TroopShipEditorTest::readFillsEverySlot_data() {
@@ -68,26 +68,26 @@ void TroopShipEditorTest::readFillsEverySlot_data() {
 void TroopShipEditorTest::readFillsEverySlot() {
     QFETCH(GameEdition, edition);
     EditorFixture f;
-    for (std::size_t i = 0; i < std::size(kSlots); ++i) f.game.memory[kSlots[i]] = static_cast<std::uint8_t>(i + 1);
-    f.game.memory[kSlots[18]] = 200;  // more digits than a box takes typed
-    f.platform.addresses = {kSlots[0]};  // a failed read, even the first, shows 0 and stops nothing
-    TroopShipEditor window(f.context, edition);
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) f.platform.memory[kSlots[i]] = static_cast<std::uint8_t>(i + 1);
+    f.platform.memory[kSlots[18]] = 200;  // more digits than a box takes typed
+    f.platform.unreadable = {kSlots[0]};  // a failed read, even the first, shows 0 and stops nothing
+    TroopShipEditor window(*f.context, edition);
     slotBox(window, 1)->setText(QStringLiteral("9"));
     press(window, "Command12");
     QCOMPARE(slotBox(window, 1)->text(), QStringLiteral("0"));
     for (int slot = 2; slot <= 18; ++slot) QCOMPARE(slotBox(window, slot)->text(), QString::number(slot));
     QCOMPARE(box(window, "Text46")->text(), QStringLiteral("200"));
-    QVERIFY(f.game.writes.empty());
+    QVERIFY(f.platform.writes.empty());
 }
 
 void TroopShipEditorTest::typedCodesTakeTwoCharacters() {
     EditorFixture f;
-    TroopShipEditor window(f.context, GameEdition::Base);
+    TroopShipEditor window(*f.context, GameEdition::Base);
     QLineEdit* slot2 = box(window, "Text29");
     QTest::keyClicks(slot2, QStringLiteral("456"));
     QCOMPARE(slot2->text(), QStringLiteral("45"));
     press(window, "Command13");
-    QCOMPARE(f.game.byte(0x45AEB5), std::uint8_t{45});
+    QCOMPARE(f.platform.byte(0x45AEB5), std::uint8_t{45});
 }
 
 QTEST_MAIN(TroopShipEditorTest)

@@ -58,38 +58,38 @@ void TurretHeadEditorTest::openingReadsThenWarns() {
     QFETCH(bool, gameRuns);
     QFETCH(QStringList, shown);
     EditorFixture f;
-    f.game.windowPresent = gameRuns;
-    putStockCodes(f.game, edition);
+    f.platform.windowPresent = gameRuns;
+    putStockCodes(f.platform, edition);
     // The other edition's sites hold other codes, so reading the wrong table shows.
     for (const CodeSite& site : TurretHeadMap::sites(edition == GameEdition::Base ? GameEdition::WarManiac
                                                                                    : GameEdition::Base))
-        f.game.memory[*site.address] = 7;
+        f.platform.memory[*site.address] = 7;
     // At the warning the window is still being built; it is a top-level widget already.
     QStringList shownAtWarning;
-    f.ui.onMessage = [&](const FakeUiServices::Message&) {
+    f.ui->onMessage = [&](const FakeUiServices::Message&) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* editor = qobject_cast<TurretHeadEditor*>(w)) shownAtWarning = boxTexts(*editor);
     };
-    auto window = std::make_unique<TurretHeadEditor>(f.context, edition);
+    auto window = std::make_unique<TurretHeadEditor>(*f.context, edition);
     QCOMPARE(boxTexts(*window), shown);
     QCOMPARE(shownAtWarning, shown);
-    QCOMPARE(f.ui.messages.size(), 1);
-    QCOMPARE(f.ui.messages[0].text, kWarning);
-    QCOMPARE(f.ui.messages[0].title, std::optional(QStringLiteral("注意")));
-    QVERIFY(f.game.writes.empty());
+    QCOMPARE(f.ui->messages.size(), 1);
+    QCOMPARE(f.ui->messages[0].text, kWarning);
+    QCOMPARE(f.ui->messages[0].title, std::optional(QStringLiteral("注意")));
+    QVERIFY(f.platform.writes.empty());
 }
 
 void TurretHeadEditorTest::restoreThenReadShowsTheStockCodes() {
     EditorFixture f;
-    TurretHeadEditor window(f.context, GameEdition::WarManiac);
+    TurretHeadEditor window(*f.context, GameEdition::WarManiac);
     for (const char* name : kBoxes) box(window, name)->setText(QStringLiteral("55"));
     press(window, "Command3");
     QCOMPARE(boxTexts(window), QStringList(5, QStringLiteral("55")));
-    f.game.clearWrites();
+    f.platform.clearWrites();
 
     press(window, "Command1");
     const Writes stock{{0x407830, 109}, {0x407845, 110}, {0x40785C, 113}, {0x407885, 112}, {0x40786E, 111}};
-    QVERIFY(f.game.writes == stock);
+    QVERIFY(f.platform.writes == stock);
     press(window, "Command5");
     QCOMPARE(boxTexts(window), (QStringList{"109", "110", "113", "112", "111"}));
 }
@@ -105,20 +105,21 @@ void TurretHeadEditorTest::failedReads() {
     QFETCH(uint, unreadable);
     QFETCH(QStringList, shown);
     EditorFixture f;
-    putStockCodes(f.game, GameEdition::Base);
-    TurretHeadEditor window(f.context, GameEdition::Base);
+    putStockCodes(f.platform, GameEdition::Base);
+    TurretHeadEditor window(*f.context, GameEdition::Base);
     for (const char* name : kBoxes) box(window, name)->setText(QStringLiteral("55"));
-    f.platform.addresses = {unreadable};
+    f.platform.unreadable = {unreadable};
     press(window, "Command5");
     QCOMPARE(boxTexts(window), shown);
 }
 
-// Three characters can be typed, enough for any byte; an empty box writes 0.
+// Three characters can be typed, enough for any byte; an empty box writes 0, and a number
+// beyond 16 bits is left out.
 void TurretHeadEditorTest::writeConvertsEveryBox() {
     EditorFixture f;
-    f.game.windowPresent = false;
-    TurretHeadEditor window(f.context, GameEdition::Base);
-    f.game.windowPresent = true;
+    f.platform.windowPresent = false;
+    TurretHeadEditor window(*f.context, GameEdition::Base);
+    f.platform.windowPresent = true;
     QTest::keyClicks(box(window, "Text1"), QStringLiteral("2555"));
     QTest::keyClicks(box(window, "Text2"), QStringLiteral("-1"));
     QTest::keyClicks(box(window, "Text4"), QStringLiteral("&H7"));
@@ -126,24 +127,26 @@ void TurretHeadEditorTest::writeConvertsEveryBox() {
     QCOMPARE(box(window, "Text1")->text(), QStringLiteral("255"));
     press(window, "Command3");
     const Writes expected{{0x407A92, 255}, {0x407AA6, 255}, {0x407ABF, 0}, {0x407AE9, 7}, {0x407AD0, 100}};
-    QVERIFY(f.game.writes == expected);
+    QVERIFY(f.platform.writes == expected);
 
     QTest::keyClicks(box(window, "Text5"), QStringLiteral("9e9"));
-    f.game.clearWrites();
+    f.platform.clearWrites();
     press(window, "Command3");
-    QVERIFY(f.game.writes.empty());
-    QCOMPARE(f.ui.messages.size(), 2);  // the opening warning, then the refusal
+    const Writes withoutText5{{0x407A92, 255}, {0x407AA6, 255}, {0x407AE9, 7}, {0x407AD0, 100}};
+    QVERIFY(f.platform.writes == withoutText5);
+    QCOMPARE(f.ui->messages.size(), 2);  // the opening warning, then the refusal
+    QCOMPARE(f.ui->messages[1].text, QStringLiteral("以下数值超出范围，没有写入游戏：\n集束炮炮台：9e9"));
 }
 
 void TurretHeadEditorTest::creditsNameTheContributor() {
     EditorFixture f;
-    TurretHeadEditor window(f.context, GameEdition::Base);
+    TurretHeadEditor window(*f.context, GameEdition::Base);
     press(window, "Command4");
     press(window, "Command2");
-    QCOMPARE(f.ui.messages.size(), 3);
+    QCOMPARE(f.ui->messages.size(), 3);
     for (int i : {1, 2}) {
-        QCOMPARE(f.ui.messages[i].title, std::optional(QStringLiteral("作者")));
-        QVERIFY(!f.ui.messages[i].text.isEmpty() && !f.ui.messages[i].text.contains(QLatin1Char('\n')));
+        QCOMPARE(f.ui->messages[i].title, std::optional(QStringLiteral("作者")));
+        QVERIFY(!f.ui->messages[i].text.isEmpty() && !f.ui->messages[i].text.contains(QLatin1Char('\n')));
     }
 }
 
