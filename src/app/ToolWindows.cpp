@@ -3,6 +3,7 @@
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "app/tyxgq.h"
+#include "advanced/ui/进阶2.h"
 #include "maps/ui/BudUni.h"
 #include "maps/ui/Change.h"
 #include "maps/ui/Money2.h"
@@ -19,6 +20,7 @@ void registerToolWindows(AppContext& context) {
     windows.registerFactory(QStringLiteral("Money2"), [&context] { return new Money2(context); });
     windows.registerFactory(QStringLiteral("Change"), [&context] { return new Change(context); });
     windows.registerFactory(QStringLiteral("Money"), [&context] { return new Money(context); });
+    windows.registerFactory(QStringLiteral("进阶2"), [&context] { return new 进阶2(context); });
 }
 
 }  // namespace torvane

@@ -14,6 +14,8 @@ public:
     FakeProcess& operator=(const FakeProcess&) = delete;
 
     bool read(GameAddress address, std::span<std::uint8_t> out) override {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (p_.unreadable.count(address + static_cast<GameAddress>(i))) return false;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = p_.byte(address + static_cast<GameAddress>(i));
         return true;
     }

@@ -3,6 +3,7 @@
 #include "gamelink/Platform.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // Every byte ever written, in order: (address, byte).
     std::vector<std::pair<GameAddress, std::uint8_t>> writes;
     std::map<GameAddress, std::uint8_t> memory;
+    // Reads that touch one of these addresses fail.
+    std::set<GameAddress> unreadable;
 
     ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
     std::unique_ptr<ProcessMemory> openProcess(ProcessId requested) override;
