@@ -20,6 +20,7 @@ public:
         return true;
     }
     bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+        if (p_.writeFails) return false;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const GameAddress a = address + static_cast<GameAddress>(i);
             p_.memory[a] = bytes[i];

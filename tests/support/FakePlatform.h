@@ -17,6 +17,9 @@ public:
     bool windowPresent = false;
     ProcessId pid = 4242;
     bool openFails = false;
+    bool writeFails = false;  // writes are refused and change nothing (code pages the kernel guards)
+    std::string problem;      // the cause named by accessProblem
+    std::vector<AccessFailure> problemsAsked;
     bool debugPrivilege = true;
     int opens = 0;
     int openHandles = 0;
@@ -30,6 +33,10 @@ public:
     ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
     std::unique_ptr<ProcessMemory> openProcess(ProcessId requested) override;
     bool enableDebugPrivilege() override { return debugPrivilege; }
+    std::string accessProblem(ProcessId, AccessFailure failure) override {
+        problemsAsked.push_back(failure);
+        return problem;
+    }
 
     std::uint8_t byte(GameAddress a) const {
         const auto it = memory.find(a);
