@@ -20,13 +20,18 @@ public:
     int opens = 0;
     int openHandles = 0;
 
+    // The calls of the game watch, in order: "enableDebugPrivilege", "windowProcess".
+    std::vector<std::string> calls;
     // Every byte ever written, in order: (address, byte).
     std::vector<std::pair<GameAddress, std::uint8_t>> writes;
     std::map<GameAddress, std::uint8_t> memory;
 
     ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
     std::unique_ptr<ProcessMemory> openProcess(ProcessId requested) override;
-    bool enableDebugPrivilege() override { return debugPrivilege; }
+    bool enableDebugPrivilege() override {
+        calls.emplace_back("enableDebugPrivilege");
+        return debugPrivilege;
+    }
 
     std::uint8_t byte(GameAddress a) const {
         const auto it = memory.find(a);
