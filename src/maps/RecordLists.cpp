@@ -1,8 +1,7 @@
 #include "maps/RecordLists.h"
 
-#include "common/WholeFile.h"
-#include "maps/MapFileLimits.h"
 #include "maps/EdtImage.h"
+#include "maps/MapFileLimits.h"
 #include "maps/SaveOrder.h"
 
 #include <algorithm>
@@ -43,11 +42,11 @@ std::vector<std::uint8_t> RecordLists::rebuild() const { return SaveOrder::rebui
 
 void RecordLists::rebuild(std::vector<std::uint8_t>& out) const { SaveOrder::rebuild(out, header, buildings, units); }
 
-FileStatus RecordLists::save(const std::filesystem::path& path, const MapHeader& headerAtOpen,
-                             std::span<const BuildingRecord> buildings, std::span<const UnitRecord> units) {
+std::vector<std::uint8_t> RecordLists::saveBytes(const std::filesystem::path& path, const MapHeader& headerAtOpen,
+                                                 std::span<const BuildingRecord> buildings,
+                                                 std::span<const UnitRecord> units) {
     const LoadResult<EdtImage> current = EdtImage::load(path, MapFileLimits::BuildingUnitEditor);
-    const MapHeader header = current.ok() ? current.value.header() : headerAtOpen;
-    return WholeFile::writeSafely(path, SaveOrder::rebuild(header, buildings, units));
+    return SaveOrder::rebuild(current.ok() ? current.value.header() : headerAtOpen, buildings, units);
 }
 
 }  // namespace torvane

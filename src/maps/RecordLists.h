@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/FileStatus.h"
 #include "maps/BuildingRecord.h"
 #include "maps/MapHeader.h"
 #include "maps/UnitRecord.h"
@@ -54,12 +53,13 @@ public:
     // The file the save writes: the header, the kept records in SaveOrder, the end marker.
     std::vector<std::uint8_t> rebuild() const;
     void rebuild(std::vector<std::uint8_t>& out) const;  // into `out`, its room reused
-    // The editor's save over the map's own file. The header is taken as it stands in the file
-    // now (so settings saved there by the map settings editor meanwhile survive), or, when the
-    // file cannot be read any more, the one read at open. Written safely (whole or not at all).
-    static FileStatus save(const std::filesystem::path& path, const MapHeader& headerAtOpen,
-                           std::span<const BuildingRecord> buildings, std::span<const UnitRecord> units);
-    FileStatus save(const std::filesystem::path& path) const { return save(path, header, buildings, units); }
+    // What the editor's save writes over the map's own file: the rebuild with the header as it
+    // stands in the file now (so settings saved there by the map settings editor meanwhile
+    // survive), or, when the file cannot be read any more, the one read at open. The save
+    // writes them safely (WholeFile::writeSafely: whole or not at all).
+    static std::vector<std::uint8_t> saveBytes(const std::filesystem::path& path, const MapHeader& headerAtOpen,
+                                               std::span<const BuildingRecord> buildings,
+                                               std::span<const UnitRecord> units);
 };
 
 }  // namespace torvane

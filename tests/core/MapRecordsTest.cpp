@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace torvane {
@@ -98,18 +99,38 @@ TEST(RecordScan, RecordEndingExactlyAtTheLastByteIsWhole) {
     EXPECT_EQ(scan.strayBytes, 0u);
 }
 
+// Every name of the table, written out; every other code (from well below to well above
+// the named ones) gives "(未知)".
 TEST(UnitNameTable, NamesCodesAndGivesUnknownOtherwise) {
-    const std::pair<int, std::string_view> cases[] = {
-        {1, "轻型防空"},     {15, "重型特派坦克"},   {16, "金币流入一级"}, {24, "生产加速流入三级"},
-        {25, "防护大炮"},    {29, "集束炮塔"},       {30, "轰炸机"},       {31, "运兵船"},
-        {34, "星体炸弹"},    {40, "飞碟"},           {46, "罗根炸弹"},     {100, "基地"},
-        {104, "空军打击力量"}, {108, "机械人工厂"},  {300, "(玩家)"},      {301, "(电脑)"},
-        {302, "(中立)"},     {603, "    (删除)"},   {604, "本程序会直接保存，请注意备份！"},
-        {0, "(未知)"},       {35, "(未知)"},        {39, "(未知)"},       {47, "(未知)"},
-        {99, "(未知)"},      {109, "(未知)"},       {299, "(未知)"},      {303, "(未知)"},
-        {602, "(未知)"},     {605, "(未知)"},       {-1, "(未知)"},
+    const std::map<int, std::string_view> names{
+        {1, "轻型防空"},         {2, "中型防空"},         {3, "重型防空"},
+        {4, "轻型炮兵"},         {5, "中型炮兵"},         {6, "重型炮兵"},
+        {7, "轻型装甲坦克"},     {8, "中型装甲坦克"},     {9, "重型装甲坦克"},
+        {10, "轻型喷火坦克"},    {11, "中型喷火坦克"},    {12, "重型喷火坦克"},
+        {13, "轻型特派坦克"},    {14, "中型特派坦克"},    {15, "重型特派坦克"},
+        {16, "金币流入一级"},    {17, "金币流入二级"},    {18, "金币流入三级"},
+        {19, "研究指数流入一级"}, {20, "研究指数流入二级"}, {21, "研究指数流入三级"},
+        {22, "生产加速流入一级"}, {23, "生产加速流入二级"}, {24, "生产加速流入三级"},
+        {25, "防护大炮"},        {26, "防空设施"},        {27, "离子炮塔"},
+        {28, "莱德风暴"},        {29, "集束炮塔"},
+        {30, "轰炸机"},          {31, "运兵船"},          {32, "战斗机"},
+        {33, "连环轰炸机"},      {34, "星体炸弹"},
+        {40, "飞碟"},            {41, "科迪亚克"},        {42, "空对空复仇者"},
+        {43, "美洲狮"},          {44, "格林机关炮"},      {45, "阿基里斯"},
+        {46, "罗根炸弹"},
+        {100, "基地"},           {101, "轻型坦克厂"},     {102, "中型坦克厂"},
+        {103, "重型坦克厂"},     {104, "空军打击力量"},   {105, "金钱生产器"},
+        {106, "太阳能收集器"},   {107, "风车加速器"},     {108, "机械人工厂"},
+        {300, "(玩家)"},         {301, "(电脑)"},         {302, "(中立)"},
+        {603, "    (删除)"},     {604, "本程序会直接保存，请注意备份！"},
     };
-    for (const auto& [code, name] : cases) EXPECT_EQ(UnitNameTable::name(code), name) << code;
+    ASSERT_EQ(names.size(), 55u);  // with "(未知)", the table's 56 names
+    for (int code = -300; code <= 1000; ++code) {
+        const auto named = names.find(code);
+        EXPECT_EQ(UnitNameTable::name(code), named == names.end() ? std::string_view("(未知)") : named->second)
+            << code;
+    }
+    EXPECT_EQ(UnitNameTable::unknown(), "(未知)");
 }
 
 TEST(RecordListText, LinesJoinOwnerCodeAndOrdinal) {

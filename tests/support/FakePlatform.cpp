@@ -42,6 +42,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ProcessId FakePlatform::windowProcess(std::optional<std::string_view>, std::string_view title) {
+    calls.emplace_back("windowProcess");
     return windowPresent && sameIgnoringCase(title, windowTitle) ? pid : 0;
 }
 

@@ -24,6 +24,8 @@ public:
     int opens = 0;
     int openHandles = 0;
 
+    // The calls of the game watch, in order: "enableDebugPrivilege", "windowProcess".
+    std::vector<std::string> calls;
     // Every byte ever written, in order: (address, byte).
     std::vector<std::pair<GameAddress, std::uint8_t>> writes;
     std::map<GameAddress, std::uint8_t> memory;
@@ -32,7 +34,10 @@ public:
 
     ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
     std::unique_ptr<ProcessMemory> openProcess(ProcessId requested) override;
-    bool enableDebugPrivilege() override { return debugPrivilege; }
+    bool enableDebugPrivilege() override {
+        calls.emplace_back("enableDebugPrivilege");
+        return debugPrivilege;
+    }
     std::string accessProblem(ProcessId, AccessFailure failure) override {
         problemsAsked.push_back(failure);
         return problem;
