@@ -1,6 +1,8 @@
 #include "MapBuilder.h"
 
+#include "maps/EdtImage.h"
 #include "maps/MapCoordinates.h"
+#include "maps/RecordLists.h"
 #include "maps/RecordListText.h"
 #include "maps/RecordScan.h"
 #include "maps/TypeWordForCode.h"
@@ -190,6 +192,62 @@ TEST(MapRecords, TypeWordAndEditorDefaults) {
     EXPECT_EQ(u.byte(17), 1);
     EXPECT_EQ(u.tileX(), 10);
     EXPECT_EQ(u.byte(20), 1);
+}
+
+// The editor's cells as RecordLists writes them: the code cell brings the type word of a
+// building or turret code along, the unit's two tile cells store pixels, every other cell is
+// its byte; values are capped to 0-255.
+TEST(RecordLists, CellWritesAndCap) {
+    struct Case {
+        bool building;
+        std::size_t cell;
+        std::uint8_t value;
+        std::vector<std::pair<std::size_t, int>> bytes;  // expected afterwards
+    };
+    const Case cases[] = {
+        {true, 4, 27, {{4, 27}, {52, 4}, {53, 6}}},
+        {true, 4, 30, {{4, 30}, {52, 224}, {53, 52}}},  // not a building code: the word stays
+        {true, 56, 2, {{56, 2}, {52, 224}}},
+        {true, 73, 9, {{73, 9}}},  // a cell nobody sees is a byte all the same
+        {false, RecordLists::TileXCell, 12, {{16, 144}, {17, 1}, {12, 80}}},
+        {false, RecordLists::TileYCell, 255, {{12, 240}, {13, 31}, {16, 80}}},
+        {false, 8, 2, {{8, 2}}},
+    };
+    for (const Case& c : cases) {
+        BuildingRecord b = BuildingRecord::makeNew(100);
+        UnitRecord u = UnitRecord::makeNew(1);
+        if (c.building)
+            RecordLists::writeCell(b, c.cell, c.value);
+        else
+            RecordLists::writeCell(u, c.cell, c.value);
+        for (const auto& [offset, value] : c.bytes)
+            EXPECT_EQ(c.building ? b.byte(offset) : u.byte(offset), value) << c.cell << " byte " << offset;
+    }
+    EXPECT_EQ(RecordLists::capped(-1), 0);
+    EXPECT_EQ(RecordLists::capped(999), 255);
+
+    RecordLists lists;
+    EXPECT_EQ(lists.addUnit(40), 0u);
+    EXPECT_EQ(lists.addBuilding(25), 0u);
+    EXPECT_EQ(lists.addBuilding(100), 1u);
+    EXPECT_EQ(lists.buildings[0], BuildingRecord::makeNew(25));
+    RecordLists::toggleDeleted(lists.units[0]);
+    EXPECT_FALSE(lists.units[0].present());
+    EXPECT_EQ(lists.rebuild().size(), 376u + 2 * 76 + 4);
+}
+
+TEST(EdtImage, TellsAMapFromOtherFiles) {
+    const std::pair<std::vector<std::uint8_t>, bool> cases[] = {
+        {MapBuilder().endMarker().bytes(), true},                      // header and end marker only
+        {MapBuilder().building(100, 0).bytes(), true},                 // a record, no marker
+        {MapBuilder().unit(1, 0).raw({5, 5, 5, 5}).bytes(), true},
+        {MapBuilder().raw({0}).endMarker().bytes(), true},              // junk, then the marker
+        {MapBuilder().padTo(600).bytes(), false},                       // zeros after the header
+        {MapBuilder().raw({123}).padTo(420).bytes(), false},            // a tag without its record
+        {MapBuilder().bytes(), false},                                  // the header alone
+        {std::vector<std::uint8_t>(56, 1), false},                      // a settings file
+    };
+    for (const auto& [bytes, isMap] : cases) EXPECT_EQ(EdtImage(bytes).looksLikeMap(), isMap) << bytes.size();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "maps/MapCoordinates.h"
 #include "maps/MapFileLimits.h"
 #include "maps/RecordListText.h"
+#include "maps/RecordLists.h"
 #include "maps/RecordScan.h"
 #include "maps/SaveOrder.h"
 #include "maps/UnitNameTable.h"
@@ -88,8 +89,8 @@ constexpr std::array<CellPlace, 17> kBuildingCells{{
 }};
 
 // The visible unit cells, headings Label1(17)-Label1(20). Cells 20 and 21 show map tiles.
-constexpr int kTileYCell = 20;
-constexpr int kTileXCell = 21;
+constexpr int kTileYCell = static_cast<int>(RecordLists::TileYCell);
+constexpr int kTileXCell = static_cast<int>(RecordLists::TileXCell);
 constexpr std::array<CellPlace, 4> kUnitCells{{
     {4, 0, 0, "单位代码"},
     {8, 0, 1, "单位所属"},
@@ -115,10 +116,10 @@ constexpr std::array<int, 6> kLegendLine{0, 0, 1, 2, 1, 2};
 
 // The type choosers: item i of Cbo1 stands for code i + 100 (i <= 8) or i + 16; item i of
 // Cbo2 for code i + 1 (i <= 14) or i + 25.
-constexpr int buildingCodeOfItem(int item) { return item <= 8 ? item + 100 : item + 16; }
-constexpr int unitCodeOfItem(int item) { return item <= 14 ? item + 1 : item + 25; }
-constexpr int kBuildingItems = 14;
-constexpr int kUnitItems = 22;
+constexpr int buildingCodeOfItem(int item) { return UnitNameTable::BuildingCodes[static_cast<std::size_t>(item)]; }
+constexpr int unitCodeOfItem(int item) { return UnitNameTable::UnitCodes[static_cast<std::size_t>(item)]; }
+constexpr int kBuildingItems = static_cast<int>(UnitNameTable::BuildingCodes.size());
+constexpr int kUnitItems = static_cast<int>(UnitNameTable::UnitCodes.size());
 
 const char* const kCellProperty = "torvaneCell";
 const char* const kPageProperty = "torvanePage";
@@ -473,12 +474,8 @@ bool BudUni::saveFile() {
                    QStringLiteral("注意"), MessageIcon::Warning, {QStringLiteral("保存"), QStringLiteral("取消")}, 1, 1});
         if (answer != 0) return false;
     }
-    // The header belongs to the map settings editor: take it as it stands in the file now, so a
-    // save here keeps settings saved there while this window was open. When the file cannot be
-    // read any more, the header read at open is written.
-    const LoadResult<EdtImage> current = EdtImage::load(toFilePath(path_), MapFileLimits::BuildingUnitEditor);
-    const MapHeader header = current.ok() ? current.value.header() : header_;
-    const std::vector<std::uint8_t> bytes = SaveOrder::rebuild(header, buildings_, units_);
+    // The header is taken as it stands in the file now (RecordLists::saveBytes).
+    const std::vector<std::uint8_t> bytes = RecordLists::saveBytes(toFilePath(path_), header_, buildings_, units_);
     const FileStatus saved = WholeFile::writeSafely(toFilePath(path_), bytes);
     if (!saved.ok()) {
         statusTimer_->stop();  // an earlier "保存完毕！" must not stand beside a failed save
@@ -620,14 +617,14 @@ void BudUni::editTextChanged(const QString& boxText) {
     bool numeric = false;
     int value = boxText.toInt(&numeric);
     if (!numeric) value = 0;
-    if (value > 255) {
-        editBox_->setText(QStringLiteral("255"));  // runs this again with 255
+    if (value > RecordLists::CellCap) {
+        editBox_->setText(QString::number(RecordLists::CellCap));  // runs this again with 255
         return;
     }
     if (!editArmed_) return;
     // The box only ever holds digits the user typed; a value the window put there itself (a
     // tile left of the map shows -1) is brought into range before it is stored.
-    value = std::clamp(value, 0, 255);
+    value = RecordLists::capped(value);
     if (editPage_ == Page::Buildings) {
         writeBuildingCell(editCell_, value);
     } else {
@@ -641,13 +638,11 @@ void BudUni::writeBuildingCell(int cell, int value) {
     BuildingRecord& building = buildings_[static_cast<std::size_t>(row)];
     const auto byte = static_cast<std::uint8_t>(value);
     edited_ = true;
+    RecordLists::writeCell(building, static_cast<std::size_t>(cell), byte);
     if (cell == static_cast<int>(BuildingRecord::CodeOffset)) {
-        building.editCode(byte);
         buildingCells_[BuildingRecord::TypeWordOffset]->setText(QString::number(building.byte(BuildingRecord::TypeWordOffset)));
         buildingCells_[BuildingRecord::TypeWordOffset + 1]->setText(
             QString::number(building.byte(BuildingRecord::TypeWordOffset + 1)));
-    } else {
-        building.setByte(static_cast<std::size_t>(cell), byte);
     }
     if (cell == static_cast<int>(BuildingRecord::CodeOffset) || cell == static_cast<int>(BuildingRecord::OwnerOffset)) {
         models_[0]->refreshRow(row);
@@ -665,15 +660,9 @@ void BudUni::writeUnitCell(int cell, int value) {
         unitCells_[offset]->setText(QString::number(unit.byte(offset)));
         unitCells_[offset + 1]->setText(QString::number(unit.byte(offset + 1)));
     };
-    if (cell == kTileYCell) {
-        unit.setTileY(byte);
-        refresh(UnitRecord::YPixelOffset);
-    } else if (cell == kTileXCell) {
-        unit.setTileX(byte);
-        refresh(UnitRecord::XPixelOffset);
-    } else {
-        unit.setByte(static_cast<std::size_t>(cell), byte);
-    }
+    RecordLists::writeCell(unit, static_cast<std::size_t>(cell), byte);
+    if (cell == kTileYCell) refresh(UnitRecord::YPixelOffset);
+    if (cell == kTileXCell) refresh(UnitRecord::XPixelOffset);
     if (cell == static_cast<int>(UnitRecord::CodeOffset) || cell == static_cast<int>(UnitRecord::OwnerOffset)) {
         models_[1]->refreshRow(row);
     }
@@ -704,12 +693,12 @@ void BudUni::toggleDeleted(Page page) {
     edited_ = true;
     if (page == Page::Buildings) {
         BuildingRecord& building = buildings_[static_cast<std::size_t>(row)];
-        building.setPresent(!building.present());
+        RecordLists::toggleDeleted(building);
         models_[0]->refreshRow(row);
         selectBuilding(row);
     } else {
         UnitRecord& unit = units_[static_cast<std::size_t>(row)];
-        unit.setPresent(!unit.present());
+        RecordLists::toggleDeleted(unit);
         models_[1]->refreshRow(row);
         selectUnit(row);
     }
