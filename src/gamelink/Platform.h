@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace torvane {
@@ -22,6 +23,9 @@ public:
     virtual bool write(GameAddress address, std::span<const std::uint8_t> bytes) = 0;
 };
 
+// What went wrong reaching the game: its memory could not be opened, or a write was refused.
+enum class AccessFailure { Open, Write };
+
 // The operating system services the game link needs. One implementation per OS,
 // chosen at build time (LinuxPlatform, WindowsPlatform); tests hand in their own.
 class Platform {
@@ -36,6 +40,9 @@ public:
     // Enables the right to write other processes' memory where the OS has such a switch;
     // reports whether this process has it.
     virtual bool enableDebugPrivilege() = 0;
+    // Why the game's memory could not be opened or written, for the user: the causes found
+    // and the fixes that apply (UTF-8, a few lines). Empty where the OS names no cause.
+    virtual std::string accessProblem(ProcessId /*pid*/, AccessFailure /*failure*/) { return {}; }
 };
 
 // The implementation for the OS this program was built for.

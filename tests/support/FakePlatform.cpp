@@ -14,10 +14,13 @@ public:
     FakeProcess& operator=(const FakeProcess&) = delete;
 
     bool read(GameAddress address, std::span<std::uint8_t> out) override {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (p_.unreadable.count(address + static_cast<GameAddress>(i))) return false;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = p_.byte(address + static_cast<GameAddress>(i));
         return true;
     }
     bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+        if (p_.writeFails) return false;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const GameAddress a = address + static_cast<GameAddress>(i);
             p_.memory[a] = bytes[i];
@@ -39,6 +42,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ProcessId FakePlatform::windowProcess(std::optional<std::string_view>, std::string_view title) {
+    calls.emplace_back("windowProcess");
     return windowPresent && sameIgnoringCase(title, windowTitle) ? pid : 0;
 }
 

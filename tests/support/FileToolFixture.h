@@ -3,11 +3,13 @@
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "TestFiles.h"
+#include "WindowControls.h"
 
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -32,12 +34,15 @@ struct FileToolFixture {
     QString file(const QString& name, const QByteArray& bytes) const { return writeTestFile(dir->path(), name, bytes); }
 };
 
-// The control of that object name; the test stops when the window has none.
-template <class T>
-T* control(const QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
+// The rows of a test of the question about unsaved edits: "edited" (false: nothing to ask)
+// and "answer" (0 save, 1 discard, 2 cancel; -1 none).
+inline void unsavedEditsRows() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no edits") << false << -1;
+    QTest::newRow("save") << true << 0;
+    QTest::newRow("discard") << true << 1;
+    QTest::newRow("cancel") << true << 2;
 }
 
 }  // namespace torvane::test
