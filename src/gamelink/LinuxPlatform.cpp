@@ -116,6 +116,13 @@ public:
         return ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(address)) ==
                static_cast<ssize_t>(bytes.size());
     }
+    // The descriptor of a process that has exited reads nothing at all (end of file); a
+    // running process answers a read at address 0 with an error (nothing is mapped there), or
+    // with the byte should something be.
+    bool running() override {
+        std::uint8_t byte = 0;
+        return ::pread(fd_, &byte, 1, 0) != 0;
+    }
 
 private:
     int fd_;

@@ -71,19 +71,43 @@ TEST(PerCallGameLink, GetDataReadsIntoTheLowHalf) {
     EXPECT_EQ(game.openHandles, 0);
 }
 
-TEST(GameLink, KeepsOneHandleAndReleasesTheReplacedOne) {
+TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {
     FakePlatform game;
     game.windowPresent = true;
     {
         GameLink link(game);
-        ASSERT_TRUE(link.FindGame());
-        ASSERT_TRUE(link.FindGame());
-        EXPECT_EQ(game.opens, 2);
-        EXPECT_EQ(game.openHandles, 1) << "the replaced handle is released";
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.FindGame());
+        EXPECT_EQ(game.lookups, 3) << "every call looks for the window";
+        EXPECT_EQ(game.opens, 1) << "the same running process is not opened again";
         EXPECT_TRUE(link.write(0x45BE5B, 1, 0));
         EXPECT_EQ(link.read(0x45BE5B, 1), 0);
     }
     EXPECT_EQ(game.openHandles, 0) << "the kept handle is released with its link";
+}
+
+// The game quits and comes back (under the same process id or another one), or another
+// process owns the window now: the old handle reaches nothing, so a new one replaces it.
+TEST(GameLink, OpensAnewWhenTheProcessChanged) {
+    enum class Change { SameIdAgain, NewId, OtherOwnerWhileRunning };
+    for (Change change : {Change::SameIdAgain, Change::NewId, Change::OtherOwnerWhileRunning}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        FakePlatform game;
+        game.windowPresent = true;
+        game.memory[0x70B430] = 0x2A;
+        GameLink link(game);
+        ASSERT_TRUE(link.FindGame());
+        if (change != Change::OtherOwnerWhileRunning) {
+            game.quitGame();
+            EXPECT_FALSE(link.FindGame());
+            EXPECT_FALSE(link.read(0x70B430, 1)) << "the kept handle of the quit game reaches nothing";
+            game.windowPresent = true;
+        }
+        if (change != Change::SameIdAgain) game.pid = 5151;
+        ASSERT_TRUE(link.FindGame());
+        EXPECT_EQ(game.opens, 2);
+        EXPECT_EQ(game.openHandles, 1) << "the replaced handle is released";
+        EXPECT_EQ(link.read(0x70B430, 1), 0x2A);
+    }
 }
 
 TEST(GameLink, NoGameKeepsTheEarlierHandle) {
@@ -102,6 +126,8 @@ TEST(GameLink, FailedOpenLeavesNoHandle) {
     game.windowPresent = true;
     GameLink link(game);
     ASSERT_TRUE(link.FindGame());
+    game.quitGame();  // and comes back, but cannot be opened
+    game.windowPresent = true;
     game.openFails = true;
     EXPECT_FALSE(link.FindGame());
     EXPECT_FALSE(link.hasHandle());

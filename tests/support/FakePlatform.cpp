@@ -8,16 +8,20 @@ namespace {
 
 class FakeProcess final : public ProcessMemory {
 public:
-    explicit FakeProcess(FakePlatform& p) : p_(p) { ++p_.openHandles; }
+    explicit FakeProcess(FakePlatform& p) : p_(p), run_(p.gameRun) { ++p_.openHandles; }
     ~FakeProcess() override { --p_.openHandles; }
     FakeProcess(const FakeProcess&) = delete;
     FakeProcess& operator=(const FakeProcess&) = delete;
 
     bool read(GameAddress address, std::span<std::uint8_t> out) override {
+        if (!running()) return false;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (p_.unreadable.contains(address + static_cast<GameAddress>(i))) return false;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = p_.byte(address + static_cast<GameAddress>(i));
         return true;
     }
     bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+        if (!running()) return false;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const GameAddress a = address + static_cast<GameAddress>(i);
             p_.memory[a] = bytes[i];
@@ -25,9 +29,11 @@ public:
         }
         return true;
     }
+    bool running() override { return run_ == p_.gameRun; }
 
 private:
     FakePlatform& p_;
+    int run_;
 };
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -39,6 +45,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ProcessId FakePlatform::windowProcess(std::optional<std::string_view>, std::string_view title) {
+    ++lookups;
     return windowPresent && sameIgnoringCase(title, windowTitle) ? pid : 0;
 }
 

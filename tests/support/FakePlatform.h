@@ -3,6 +3,7 @@
 #include "gamelink/Platform.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ public:
     bool debugPrivilege = true;
     int opens = 0;
     int openHandles = 0;
+    int lookups = 0;  // window lookups asked for
+    // Counts the game's runs: after quitGame() the handles opened before reach nothing and
+    // say their process no longer runs, even when the game comes back under the same id.
+    int gameRun = 0;
+    std::set<GameAddress> unreadable;  // reads that touch one of these fail
 
     // Every byte ever written, in order: (address, byte).
     std::vector<std::pair<GameAddress, std::uint8_t>> writes;
@@ -33,6 +39,10 @@ public:
         return it == memory.end() ? 0 : it->second;
     }
     std::int32_t value32(GameAddress a) const;
+    void quitGame() {
+        windowPresent = false;
+        ++gameRun;
+    }
     void clearWrites() { writes.clear(); }
 };
 
