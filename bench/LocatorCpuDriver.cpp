@@ -2,10 +2,11 @@
 // and looking at them. Message boxes are written to standard error instead of waiting for a
 // click.
 //
-//   torvane-locator-driver [--show NAME]... [--locator] [--key-lock] [--other-windows N]
-//                          [--quit-after SECONDS]
+//   torvane-locator-driver [--show NAME]... [--tick NAME/CHECK]... [--locator] [--key-lock]
+//                          [--other-windows N] [--quit-after SECONDS]
 //
 //   --show NAME         shows the window registered under NAME (dingwei, 进阶窗口 ...)
+//   --tick NAME/CHECK   shows that window and ticks its check box CHECK (dingwei/Check1)
 //   --locator           shows dingwei with both continuous reads ticked
 //   --key-lock          shows 进阶2 with its air-support key lock (Check1) ticked, when the
 //                       program has that window
@@ -72,12 +73,13 @@ void tick(QWidget* window, const char* name) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
-    QStringList shown;
+    QStringList shown, ticked;
     bool locator = false, keyLock = false;
     int otherWindows = 0, quitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--show") == 0 && hasValue) shown << QString::fromUtf8(argv[++i]);
+        else if (std::strcmp(argv[i], "--tick") == 0 && hasValue) ticked << QString::fromUtf8(argv[++i]);
         else if (std::strcmp(argv[i], "--locator") == 0) locator = true;
         else if (std::strcmp(argv[i], "--key-lock") == 0) keyLock = true;
         else if (std::strcmp(argv[i], "--other-windows") == 0 && hasValue) otherWindows = std::atoi(argv[++i]);
@@ -93,6 +95,11 @@ int main(int argc, char** argv) {
 
     for (const QString& name : shown)
         if (!windows.show(name)) std::fprintf(stderr, "no window named %s\n", qUtf8Printable(name));
+    for (const QString& what : ticked) {
+        const QString name = what.section(u'/', 0, 0);
+        if (QWidget* window = windows.show(name)) tick(window, qPrintable(what.section(u'/', 1)));
+        else std::fprintf(stderr, "no window named %s\n", qUtf8Printable(name));
+    }
 
     // The decimal X box of the locator: how many different readings it showed.
     QSet<QString> readings;

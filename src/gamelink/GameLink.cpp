@@ -2,13 +2,19 @@
 
 #include "gamelink/ByteConversion.h"
 
+#include <utility>
+
 namespace torvane {
 
-GameLink::GameLink(Platform& platform) : platform_(platform) {}
+GameLink::GameLink(Platform& platform, std::function<Clock::time_point()> now)
+    : platform_(platform), now_(std::move(now)) {}
 
 bool GameLink::FindGame() {
+    const Clock::time_point now = now_();
+    if (handle_ && now - lastFound_ < kLookupReuse && handle_->running()) return true;
     const ProcessId pid = platform_.windowProcess(std::nullopt, kGameTitle);
     if (pid == 0) return false;
+    lastFound_ = now;
     if (handle_ && pid == pid_ && handle_->running()) return true;
     handle_.reset();  // the replaced handle is released before the new one is opened
     handle_ = platform_.openProcess(pid);

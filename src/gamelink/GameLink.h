@@ -2,7 +2,9 @@
 
 #include "gamelink/Platform.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,19 +18,25 @@ namespace torvane {
 // Some windows call FindGame a hundred times a second, so it keeps the open handle while the
 // window still belongs to the same process and that process still runs: a handle opened
 // again would reach the very same memory. A game that quit and came back (even under the
-// same process id) is opened anew.
+// same process id) is opened anew. For the same reason a window lookup that found the game
+// is trusted for kLookupReuse while the game's process runs; a game that quits ends its
+// process, which every call notices at once.
 class GameLink {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::string_view kGameTitle = "State of War";
+    static constexpr std::chrono::milliseconds kLookupReuse{100};
 
-    explicit GameLink(Platform& platform);
+    // now: the clock the lookups are timed by (tests hand in their own).
+    explicit GameLink(Platform& platform, std::function<Clock::time_point()> now = &Clock::now);
     GameLink(const GameLink&) = delete;
     GameLink& operator=(const GameLink&) = delete;
 
     // False at once when no game window exists (the kept handle stays as it was); otherwise
     // the handle of the window's process is kept (reused when it is still the same running
     // process, opened anew in place of the old one otherwise) and the result says whether
-    // it is valid.
+    // it is valid. Within kLookupReuse of a lookup that found the game, a handle whose
+    // process still runs answers without a new lookup.
     bool FindGame();
 
     // Reads 1 or 2 bytes into a zeroed integer; nothing when there is no handle or the read
@@ -42,8 +50,10 @@ public:
 
 private:
     Platform& platform_;
+    std::function<Clock::time_point()> now_;
     std::unique_ptr<ProcessMemory> handle_;
-    ProcessId pid_ = 0;  // the process handle_ was opened for
+    ProcessId pid_ = 0;                  // the process handle_ was opened for
+    Clock::time_point lastFound_{};      // when a lookup last found the game
 };
 
 }  // namespace torvane

@@ -71,22 +71,43 @@ TEST(PerCallGameLink, GetDataReadsIntoTheLowHalf) {
     EXPECT_EQ(game.openHandles, 0);
 }
 
+// A clock the test moves by hand.
+struct ManualClock {
+    GameLink::Clock::time_point at{};
+    std::function<GameLink::Clock::time_point()> source() {
+        return [this] { return at; };
+    }
+};
+
 TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {
     FakePlatform game;
     game.windowPresent = true;
+    ManualClock clock;
     {
-        GameLink link(game);
+        GameLink link(game, clock.source());
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.FindGame());
-        EXPECT_EQ(game.lookups, 3) << "every call looks for the window";
+        EXPECT_EQ(game.lookups, 1) << "a lookup that found the game is trusted for a while";
+        clock.at += GameLink::kLookupReuse - std::chrono::milliseconds(1);
+        ASSERT_TRUE(link.FindGame());
+        EXPECT_EQ(game.lookups, 1);
+        clock.at += std::chrono::milliseconds(1);
+        ASSERT_TRUE(link.FindGame());
+        EXPECT_EQ(game.lookups, 2) << "then the window is looked for again";
         EXPECT_EQ(game.opens, 1) << "the same running process is not opened again";
         EXPECT_TRUE(link.write(0x45BE5B, 1, 0));
         EXPECT_EQ(link.read(0x45BE5B, 1), 0);
+
+        // The game quits: noticed at once, not after the while.
+        game.quitGame();
+        EXPECT_FALSE(link.FindGame());
+        EXPECT_EQ(game.lookups, 3);
     }
     EXPECT_EQ(game.openHandles, 0) << "the kept handle is released with its link";
 }
 
 // The game quits and comes back (under the same process id or another one), or another
-// process owns the window now: the old handle reaches nothing, so a new one replaces it.
+// process owns the window now: the old handle reaches nothing or the wrong process, so a new
+// one replaces it.
 TEST(GameLink, OpensAnewWhenTheProcessChanged) {
     enum class Change { SameIdAgain, NewId, OtherOwnerWhileRunning };
     for (Change change : {Change::SameIdAgain, Change::NewId, Change::OtherOwnerWhileRunning}) {
@@ -94,13 +115,16 @@ TEST(GameLink, OpensAnewWhenTheProcessChanged) {
         FakePlatform game;
         game.windowPresent = true;
         game.memory[0x70B430] = 0x2A;
-        GameLink link(game);
+        ManualClock clock;
+        GameLink link(game, clock.source());
         ASSERT_TRUE(link.FindGame());
         if (change != Change::OtherOwnerWhileRunning) {
             game.quitGame();
             EXPECT_FALSE(link.FindGame());
             EXPECT_FALSE(link.read(0x70B430, 1)) << "the kept handle of the quit game reaches nothing";
             game.windowPresent = true;
+        } else {
+            clock.at += GameLink::kLookupReuse;  // the next lookup sees the new owner
         }
         if (change != Change::SameIdAgain) game.pid = 5151;
         ASSERT_TRUE(link.FindGame());

@@ -29,7 +29,8 @@ public:
         }
         return true;
     }
-    bool running() override { return run_ == p_.gameRun; }
+    // A game without its window has quit.
+    bool running() override { return run_ == p_.gameRun && p_.windowPresent; }
 
 private:
     FakePlatform& p_;

@@ -23,6 +23,7 @@ public:
     int lookups = 0;  // window lookups asked for
     // Counts the game's runs: after quitGame() the handles opened before reach nothing and
     // say their process no longer runs, even when the game comes back under the same id.
+    // While the window is away, handles reach nothing either.
     int gameRun = 0;
     std::set<GameAddress> unreadable;  // reads that touch one of these fail
 

@@ -54,18 +54,18 @@ dingwei::dingwei(AppContext& context, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildControls(client);
 
-    const auto makeTimer = [this](const char* name, GameEdition edition) {
+    const auto makeTimer = [this](const char* name) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QLatin1String(name));
         timer->setInterval(kReadIntervalMs);
-        connect(timer, &QTimer::timeout, this, [this, edition] { read(edition); });
+        connect(timer, &QTimer::timeout, this, [this, timer] { continuousRead(timer); });
         return timer;
     };
-    timer1_ = makeTimer("Timer1", GameEdition::Base);
-    timer2_ = makeTimer("Timer2", GameEdition::WarManiac);
+    timer1_ = makeTimer("Timer1");
+    timer2_ = makeTimer("Timer2");
     // Ticked runs the timer, unticked stops it, however the tick changed.
-    connect(check1_, &QCheckBox::toggled, timer1_, [this](bool on) { on ? timer1_->start() : timer1_->stop(); });
-    connect(check2_, &QCheckBox::toggled, timer2_, [this](bool on) { on ? timer2_->start() : timer2_->stop(); });
+    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(timer1_, on); });
+    connect(check2_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(timer2_, on); });
 }
 
 dingwei::~dingwei() = default;
@@ -88,6 +88,7 @@ void dingwei::buildControls(QWidget* client) {
         box->setObjectName(QLatin1String(boxNames[i]));
         box->setGeometry(twipsRect(1140, top, 1455, 300));
         box->setReadOnly(true);  // shows the game's value; selecting and copying it still works
+        box->setFocusPolicy(Qt::ClickFocus);  // the keyboard starts on the buttons
         label->setBuddy(box);
         boxes_[static_cast<std::size_t>(i)] = box;
     }
@@ -118,13 +119,49 @@ void dingwei::buildControls(QWidget* client) {
     check2_ = checkRow("Check2", QStringLiteral("连续读取蓝警2坐标"), 555, checkLabel2_);
 }
 
+std::size_t dingwei::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
+
+void dingwei::setContinuous(QTimer* timer, bool on) {
+    const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
+    if (!on) {
+        timer->stop();
+        // Its last reading still shows when nothing else is read any more.
+        std::optional<CameraPosition>& last = fresh_[slot(edition)];
+        if (last && !timer1_->isActive() && !timer2_->isActive()) showReading(edition, *last);
+        last.reset();
+        return;
+    }
+    // The two timers run in step, started together: one wakeup a period serves both reads.
+    for (QTimer* t : {timer1_, timer2_})
+        if (t == timer || t->isActive()) t->start();
+}
+
+void dingwei::continuousRead(QTimer* timer) {
+    const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
+    if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) fresh_[slot(edition)] = camera;
+    if (sinceShown_.isValid() && sinceShown_.elapsed() < kShowIntervalMs) return;
+    // Both editions read: they take turns on screen, so the boxes show one edition's
+    // reading, then the other's.
+    const GameEdition other = shownEdition_ == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
+    const GameEdition next = fresh_[slot(other)] ? other : shownEdition_;
+    if (std::optional<CameraPosition>& reading = fresh_[slot(next)]) {
+        showReading(next, *reading);
+        reading.reset();  // a game gone away leaves the boxes as they are
+    }
+}
+
 void dingwei::read(GameEdition edition) {
-    const std::optional<CameraPosition> camera = readCamera(link_, edition);
-    if (!camera) return;  // no game, or nothing readable: the boxes keep what they show
-    showText(boxes_[0], QString::fromStdString(coordinateHexText(camera->x)));
-    showText(boxes_[1], QString::fromStdString(coordinateHexText(camera->y)));
-    showText(boxes_[2], QString::number(camera->x));
-    showText(boxes_[3], QString::number(camera->y));
+    // No game, or nothing readable: the boxes keep what they show.
+    if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) showReading(edition, *camera);
+}
+
+void dingwei::showReading(GameEdition edition, CameraPosition camera) {
+    shownEdition_ = edition;
+    sinceShown_.start();
+    showText(boxes_[0], QString::fromStdString(coordinateHexText(camera.x)));
+    showText(boxes_[1], QString::fromStdString(coordinateHexText(camera.y)));
+    showText(boxes_[2], QString::number(camera.x));
+    showText(boxes_[3], QString::number(camera.y));
 }
 
 void dingwei::showAbout() {

@@ -2,11 +2,14 @@
 
 #include "gamelink/GameEdition.h"
 #include "gamelink/GameLink.h"
+#include "locator/CameraReading.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -25,6 +28,10 @@ class dingwei final : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kReadIntervalMs = 10;
+    // The continuous reads read the game every period but show a reading in the boxes at most
+    // about 25 times a second (every fourth period): more often than a screen shows frames,
+    // or than anyone reads numbers, would only cost painting.
+    static constexpr int kShowIntervalMs = 35;
 
     explicit dingwei(AppContext& context, QWidget* parent = nullptr);
     ~dingwei() override;
@@ -36,8 +43,12 @@ protected:
 
 private:
     void buildControls(QWidget* client);
-    // One read of the edition's camera into the four boxes (Command1/2, Timer1/2).
+    // One read of the edition's camera into the four boxes (Command1/2).
     void read(GameEdition edition);
+    void setContinuous(QTimer* timer, bool on);  // Check1/2
+    void continuousRead(QTimer* timer);          // a tick of Timer1/2
+    void showReading(GameEdition edition, CameraPosition camera);
+    static std::size_t slot(GameEdition edition);
     void showAbout();
 
     AppContext& context_;
@@ -49,6 +60,10 @@ private:
     QLabel* checkLabel2_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+    // Continuous readings not shown yet, per edition, and what the boxes show since when.
+    std::array<std::optional<CameraPosition>, 2> fresh_;
+    GameEdition shownEdition_ = GameEdition::Base;
+    QElapsedTimer sinceShown_;
     QPointer<QWidget> about_;
     bool placed_ = false;
 };

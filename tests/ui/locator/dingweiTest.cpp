@@ -46,10 +46,10 @@ class dingweiTest : public QObject {
     QTimer* timer(int i) const { return control<QTimer>(window_, QStringLiteral("Timer%1").arg(i)); }
     void press(const char* button) const { control<QPushButton>(window_, QLatin1String(button))->click(); }
     QStringList texts() const { return {text(1)->text(), text(2)->text(), text(3)->text(), text(4)->text()}; }
-    // The lookups the window makes within a few of its timer periods.
+    // The window lookups made while waiting long enough for a running read to look again.
     int lookupsWhileWaiting() {
         const int before = f_.platform.lookups;
-        QTest::qWait(8 * dingwei::kReadIntervalMs);
+        QTest::qWait(static_cast<int>(3 * GameLink::kLookupReuse.count()));
         return f_.platform.lookups - before;
     }
 
@@ -200,6 +200,15 @@ void dingweiTest::continuousReadsFollowTheGameUntilUntickedOrClosed() {
     QVERIFY(timer(2)->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(shownX.count(QStringLiteral("7")) >= 2 && shownX.count(QStringLiteral("1032")) >= 2,
                              kDeadlineMs);
+    // The game goes away meanwhile: the boxes keep the last reading instead of going on
+    // taking turns with old ones.
+    f_.platform.quitGame();
+    QTest::qWait(100);
+    const qsizetype changes = shownX.size();
+    QTest::qWait(200);
+    QCOMPARE(shownX.size(), changes);
+    f_.platform.windowPresent = true;  // and comes back
+    QTRY_VERIFY_WITH_TIMEOUT(shownX.size() > changes + 2, kDeadlineMs);
 
     // Unticked, the reads stop.
     check(1)->click();
