@@ -14,46 +14,15 @@
 # so and measures without the key lock.
 set -euo pipefail
 
-build=${1:-build}
 seconds=${2:-60}
 warmup=3
-standin=$build/tools/torvane-standin
-driver=$build/bench/torvane-locator-driver
-for exe in "$standin" "$driver"; do
-    [[ -x $exe ]] || { echo "missing $exe (configure with -DTORVANE_BUILD_BENCH=ON and build)" >&2; exit 2; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display number.
-n=$((200 + RANDOM % 300))
-while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
-export DISPLAY=":$n"
-
-# The stand-in says "ready <pid>" once its window is up.
-"$standin" </dev/null >"$work/standin.out" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do grep -q '^ready' "$work/standin.out" && break; sleep 0.05; done
-grep -q '^ready' "$work/standin.out" || { echo "the stand-in did not start" >&2; exit 2; }
+source "$(dirname "$0")/cpu-share.sh"
+cpu_bench_start "${1:-build}" torvane-locator-driver
 
 QT_QPA_PLATFORM=xcb "$driver" --locator --key-lock --other-windows 12 --quit-after $((warmup + seconds + 2)) \
     >"$work/driver.out" 2>"$work/driver.err" &
 driver_pid=$!
 pids+=("$driver_pid")
-
-# utime + stime of a process, in clock ticks (fields 14 and 15, counted after the name).
-cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-now() { date +%s.%N; }
 
 sleep "$warmup"  # start-up and the first reads are not part of the steady state
 kill -0 "$driver_pid" 2>/dev/null || { echo "the program ended early:" >&2; cat "$work/driver.err" >&2; exit 2; }
@@ -65,8 +34,7 @@ t1=$(now)
 wait "$driver_pid" || true
 
 hz=$(getconf CLK_TCK)
-share=$(awk -v d=$((ticks1 - ticks0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
-    'BEGIN { printf "%.3f", 100 * d / hz / (t1 - t0) }')
+share=$(cpu_share "$ticks0" "$ticks1" "$t0" "$t1")
 cat "$work/driver.out"
 echo "program CPU: ${share}% of one core over $(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.1f", b-a}') s" \
      "($((ticks1 - ticks0)) ticks of 1/${hz} s); goal < 1%, limit < 3%"

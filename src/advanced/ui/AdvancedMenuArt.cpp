@@ -1,6 +1,7 @@
 #include "advanced/ui/AdvancedMenuArt.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,15 +86,18 @@ QPixmap AdvancedMenuArt::picture(QSize size, GameEdition edition) {
     drawTank(p, w * 0.2, h * 0.7, w * 0.46, base ? QColor(46, 92, 150) : QColor(120, 40, 34));
 
     // The edition's name on the ground.
+    const QString name = base ? QStringLiteral("蓝警1 原版") : QStringLiteral("蓝警2 战争狂人");
     QFont title;
     title.setPixelSize(qMax(14, static_cast<int>(w * 0.14)));
     title.setBold(true);
+    while (title.pixelSize() > 10 && QFontMetricsF(title).horizontalAdvance(name) > w * 0.88)
+        title.setPixelSize(title.pixelSize() - 1);
     p.setFont(title);
     const QRectF titleArea(0, h * 0.76, w, h * 0.12);
     p.setPen(QColor(0, 0, 0, 140));
-    p.drawText(titleArea.translated(2, 2), Qt::AlignCenter, base ? QStringLiteral("蓝警1 原版") : QStringLiteral("蓝警2 战争狂人"));
+    p.drawText(titleArea.translated(2, 2), Qt::AlignCenter, name);
     p.setPen(QColor(244, 246, 250));
-    p.drawText(titleArea, Qt::AlignCenter, base ? QStringLiteral("蓝警1 原版") : QStringLiteral("蓝警2 战争狂人"));
+    p.drawText(titleArea, Qt::AlignCenter, name);
     QFont sub;
     sub.setPixelSize(qMax(10, static_cast<int>(w * 0.065)));
     p.setFont(sub);
