@@ -5,6 +5,7 @@
 #include "app/tyxgq.h"
 #include "advanced/ui/AdvancedMenu.h"
 #include "locator/ui/dingwei.h"
+#include "advanced/ui/进阶2.h"
 #include "maps/ui/BudUni.h"
 #include "maps/ui/Change.h"
 #include "maps/ui/Money2.h"
@@ -21,6 +22,7 @@ void registerToolWindows(AppContext& context) {
     windows.registerFactory(QStringLiteral("Money2"), [&context] { return new Money2(context); });
     windows.registerFactory(QStringLiteral("Change"), [&context] { return new Change(context); });
     windows.registerFactory(QStringLiteral("Money"), [&context] { return new Money(context); });
+    windows.registerFactory(QStringLiteral("进阶2"), [&context] { return new 进阶2(context); });
     windows.registerFactory(QStringLiteral("dingwei"), [&context] { return new dingwei(context); });
     windows.registerFactory(QStringLiteral("进阶窗口"), [&context] { return new AdvancedMenu(context, GameEdition::Base); });
     windows.registerFactory(QStringLiteral("进阶窗口2"),

@@ -211,10 +211,11 @@ void tyxgq::showEvent(QShowEvent* event) {
 void tyxgq::watchTick() {
     searchedTitle_ = PerCallGameLink::kWatchTitle;
     link_.ToKen();
+    const ProcessId previous = gpid_;
     gpid_ = link_.GetPid(std::nullopt, searchedTitle_);
     const bool present = gpid_ != 0;
     for (LockFeature* feature : features_) feature->setUsable(present);
-    label2_->setText(present ? QStringLiteral("已经启动游戏") : QStringLiteral("没有启动游戏"));
+    showAccess(present, previous);
     if (!present) {
         for (LockFeature* feature : features_)
             if (!feature->runsWithoutGame()) feature->timer()->stop();
@@ -226,6 +227,29 @@ void tyxgq::watchTick() {
     startIfIdle(boxSync_);
     for (LockFeature* feature : features_)
         if (feature->runsWithoutGame()) startIfIdle(feature->timer());
+}
+
+void tyxgq::showAccess(bool present, ProcessId previous) {
+    // Writes refused since the last tick; and whether the memory opens at all, asked when the
+    // game is new and again while it could not be reached.
+    std::optional<AccessFailure> failure = link_.takeFailure();
+    if (present && (gpid_ != previous || unreachable_) && !link_.canOpen(gpid_)) failure = AccessFailure::Open;
+    const bool before = unreachable_ && gpid_ == previous;
+    unreachable_ = present && failure.has_value();
+    label2_->setText(!present       ? QStringLiteral("没有启动游戏")
+                     : unreachable_ ? QStringLiteral("无法写入游戏")
+                                    : QStringLiteral("已经启动游戏"));
+    // The box waits for a second tick that finds the same: a game that is just ending has no
+    // memory left for a moment while its window is still there.
+    if (!unreachable_ || !before || problemShown_) return;
+    problemShown_ = true;  // once per run, before the box: the watch goes on ticking under it
+    QString text = QString::fromStdString(context_.platform.accessProblem(gpid_, *failure));
+    if (text.isEmpty())
+        text = *failure == AccessFailure::Open
+                   ? QStringLiteral("找到了游戏窗口，但无法打开游戏进程的内存，修改不会生效。\n\n"
+                                    "请以运行游戏的同一个用户运行 Torvane；游戏以管理员身份运行时，Torvane 也要以管理员身份运行。")
+                   : QStringLiteral("写入游戏失败，这部分修改不会生效。");
+    context_.ui.message(this, text, QStringLiteral("无法写入游戏"), MessageIcon::Warning);
 }
 
 void tyxgq::boxSyncTick() {

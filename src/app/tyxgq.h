@@ -43,6 +43,8 @@ private:
 
     void watchTick();    // Timer1
     void boxSyncTick();  // Timer23
+    // The status line, and once per run a message naming why the game can't be written.
+    void showAccess(bool present, ProcessId previous);
 
     AppContext& context_;
     PerCallGameLink link_;
@@ -56,6 +58,8 @@ private:
     std::vector<LockFeature*> features_;      // in the order of their check boxes
     std::vector<LockFeature*> syncedFeatures_;
     bool placed_ = false;
+    bool unreachable_ = false;  // the game is there but its memory can't be written
+    bool problemShown_ = false;
 };
 
 }  // namespace torvane

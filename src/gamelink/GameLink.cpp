@@ -2,15 +2,12 @@
 
 #include "gamelink/ByteConversion.h"
 
-#include <utility>
-
 namespace torvane {
 
-GameLink::GameLink(Platform& platform, std::function<Clock::time_point()> now)
-    : platform_(platform), now_(std::move(now)) {}
+GameLink::GameLink(Platform& platform) : platform_(platform) {}
 
 bool GameLink::FindGame() {
-    const Clock::time_point now = now_();
+    const auto now = platform_.now();
     if (handle_ && now - lastFound_ < kLookupReuse && handle_->running()) return true;
     const ProcessId pid = platform_.windowProcess(std::nullopt, kGameTitle);
     if (pid == 0) return false;

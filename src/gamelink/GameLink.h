@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,12 +22,10 @@ namespace torvane {
 // process, which every call notices at once.
 class GameLink {
 public:
-    using Clock = std::chrono::steady_clock;
     static constexpr std::string_view kGameTitle = "State of War";
     static constexpr std::chrono::milliseconds kLookupReuse{100};
 
-    // now: the clock the lookups are timed by (tests hand in their own).
-    explicit GameLink(Platform& platform, std::function<Clock::time_point()> now = &Clock::now);
+    explicit GameLink(Platform& platform);
     GameLink(const GameLink&) = delete;
     GameLink& operator=(const GameLink&) = delete;
 
@@ -50,10 +47,9 @@ public:
 
 private:
     Platform& platform_;
-    std::function<Clock::time_point()> now_;
     std::unique_ptr<ProcessMemory> handle_;
     ProcessId pid_ = 0;                  // the process handle_ was opened for
-    Clock::time_point lastFound_{};      // when a lookup last found the game
+    std::chrono::steady_clock::time_point lastFound_{};  // when a lookup last found the game
 };
 
 }  // namespace torvane

@@ -1,5 +1,7 @@
 #include "gamelink/LinuxPlatform.h"
 
+#include "gamelink/AccessDiagnosis.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -103,47 +105,36 @@ std::vector<Window> topLevelWindows(Display* d, Atom clientList) {
 
 class ProcMem final : public ProcessMemory {
 public:
-    explicit ProcMem(int fd) : fd_(fd) {}
-    ~ProcMem() override { ::close(fd_); }
-    ProcMem(const ProcMem&) = delete;
-    ProcMem& operator=(const ProcMem&) = delete;
+    explicit ProcMem(std::shared_ptr<ProcMemFd> mem) : mem_(std::move(mem)) {}
 
     bool read(GameAddress address, std::span<std::uint8_t> out) override {
-        return ::pread(fd_, out.data(), out.size(), static_cast<off_t>(address)) ==
-               static_cast<ssize_t>(out.size());
+        return done(::pread(mem_->fd, out.data(), out.size(), static_cast<off_t>(address)), out.size());
     }
     bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
-        return ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(address)) ==
-               static_cast<ssize_t>(bytes.size());
+        return done(::pwrite(mem_->fd, bytes.data(), bytes.size(), static_cast<off_t>(address)), bytes.size());
     }
     // The descriptor of a process that has exited reads nothing at all (end of file); a
     // running process answers a read at address 0 with an error (nothing is mapped there), or
     // with the byte should something be.
     bool running() override {
+        if (mem_->gone) return false;
         std::uint8_t byte = 0;
-        return ::pread(fd_, &byte, 1, 0) != 0;
+        done(::pread(mem_->fd, &byte, 1, 0), 1);  // marks the memory gone on end of file
+        return !mem_->gone;
     }
 
 private:
-    int fd_;
-};
-
-bool hasPtraceCapability() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("CapEff:", 0) == 0) {
-            unsigned long long caps = 0;
-            std::istringstream(line.substr(7)) >> std::hex >> caps;
-            return (caps >> 19) & 1;  // CAP_SYS_PTRACE
-        }
+    // The kernel answers 0 bytes once the process's memory is gone (it ended or ran exec).
+    bool done(ssize_t n, std::size_t wanted) {
+        if (n == 0 && wanted > 0) mem_->gone = true;
+        return n == static_cast<ssize_t>(wanted);
     }
-    return false;
-}
+    std::shared_ptr<ProcMemFd> mem_;  // closed with the last handle (or kept by the opener)
+};
 
 }  // namespace
 
-LinuxPlatform::LinuxPlatform() = default;
+LinuxPlatform::LinuxPlatform(AccessRoutes routes) : opener_(std::move(routes)) {}
 
 LinuxPlatform::~LinuxPlatform() {
     if (display_) XCloseDisplay(display_);
@@ -173,7 +164,7 @@ ProcessId LinuxPlatform::windowProcess(std::optional<std::string_view> className
         if (!equalsIgnoringCase(windowTitle(d, w, atoms_.netWmName, atoms_.utf8String), title)) return 0;
         if (className && !equalsIgnoringCase(windowClass(d, w), *className)) return 0;
         const auto pid = cardinalProperty(d, w, atoms_.netWmPid, XA_CARDINAL);
-        return pid.empty() ? 0 : static_cast<ProcessId>(pid[0]);
+        return pid.empty() ? 0 : hostPids_.translate(d, w, static_cast<ProcessId>(pid[0]));
     };
     // The watch asks twice a second: look at the window found last time before walking them all.
     if (lastWindow_ != 0)
@@ -189,19 +180,21 @@ ProcessId LinuxPlatform::windowProcess(std::optional<std::string_view> className
 }
 
 std::unique_ptr<ProcessMemory> LinuxPlatform::openProcess(ProcessId pid) {
-    if (pid == 0) return nullptr;
-    const std::string path = "/proc/" + std::to_string(pid) + "/mem";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    return std::make_unique<ProcMem>(fd);
+    auto mem = opener_.open(pid);
+    if (!mem) return nullptr;
+    return std::make_unique<ProcMem>(std::move(mem));
 }
 
 bool LinuxPlatform::enableDebugPrivilege() {
-    if (::geteuid() == 0 || hasPtraceCapability()) return true;
+    if (ownPtraceRight()) return true;
     std::ifstream scope("/proc/sys/kernel/yama/ptrace_scope");
     int value = 0;
     if (!(scope >> value)) return true;  // no Yama: the classic same-user rule applies
     return value == 0;
+}
+
+std::string LinuxPlatform::accessProblem(ProcessId pid, AccessFailure failure) {
+    return diagnoseAccess(pid, failure, AccessSources::system(opener_.routes())).text;
 }
 
 std::unique_ptr<Platform> makeSystemPlatform() { return std::make_unique<LinuxPlatform>(); }

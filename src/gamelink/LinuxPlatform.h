@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gamelink/HostPid.h"
 #include "gamelink/Platform.h"
+#include "gamelink/ProcMemOpener.h"
 
 #include <chrono>
 #include <string>
@@ -11,11 +13,13 @@ namespace torvane {
 
 // Linux: the game runs under Wine, whose windows are X11 windows. Windows are found on the
 // X display by title (_NET_WM_NAME or WM_NAME, letter case ignored) and their process by
-// _NET_WM_PID; a process is "opened" by opening /proc/<pid>/mem read-write, which also
-// writes through read-only code pages. Without an X display no game is ever found.
+// _NET_WM_PID (translated out of a sandbox's pid namespace); a process is "opened" by opening
+// /proc/<pid>/mem read-write, which also writes through read-only code pages, or, where the
+// kernel does not let this program open it, by getting it from a launcher or the access
+// helper. Without an X display no game is ever found.
 class LinuxPlatform final : public Platform {
 public:
-    LinuxPlatform();
+    explicit LinuxPlatform(AccessRoutes routes = AccessRoutes::besideProgram());
     ~LinuxPlatform() override;
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
@@ -25,12 +29,15 @@ public:
     // Nothing to switch on: reports whether this process may write another's memory (root,
     // CAP_SYS_PTRACE, or Yama's ptrace_scope 0).
     bool enableDebugPrivilege() override;
+    std::string accessProblem(ProcessId pid, AccessFailure failure) override;
 
 private:
     _XDisplay* display();
     _XDisplay* display_ = nullptr;
     std::chrono::steady_clock::time_point lastAttempt_{};
     unsigned long lastWindow_ = 0;  // the window found by the last lookup
+    HostPidTranslator hostPids_;
+    ProcMemOpener opener_;
     struct {
         unsigned long netWmName = 0, utf8String = 0, netClientList = 0, netWmPid = 0;
     } atoms_;

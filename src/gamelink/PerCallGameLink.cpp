@@ -3,6 +3,7 @@
 #include "gamelink/ByteConversion.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace torvane {
 
@@ -20,7 +21,10 @@ bool PerCallGameLink::SetData(ProcessId lppid, GameAddress lpDestAddr,
     if (lpSrcAddr.empty()) return false;
     if (lppid == 0) return true;  // nothing to open: nothing is written
     if (auto process = platform_.openProcess(lppid)) {
-        process->write(lpDestAddr, lpSrcAddr.first(std::min(dtLen, lpSrcAddr.size())));
+        if (!process->write(lpDestAddr, lpSrcAddr.first(std::min(dtLen, lpSrcAddr.size()))))
+            note(AccessFailure::Write);
+    } else {
+        note(AccessFailure::Open);
     }  // the handle is closed here, whatever the write did
     return true;
 }
@@ -38,6 +42,14 @@ std::int32_t PerCallGameLink::GetData(ProcessId lppid, GameAddress lpADDress, in
     std::uint8_t bytes[4] = {};
     if (!process->read(lpADDress, std::span(bytes, static_cast<std::size_t>(width)))) return 0;
     return fromLittleEndian(bytes, width);
+}
+
+bool PerCallGameLink::canOpen(ProcessId pid) { return pid != 0 && platform_.openProcess(pid) != nullptr; }
+
+std::optional<AccessFailure> PerCallGameLink::takeFailure() { return std::exchange(failure_, std::nullopt); }
+
+void PerCallGameLink::note(AccessFailure failure) {
+    if (failure_ != AccessFailure::Open) failure_ = failure;
 }
 
 }  // namespace torvane

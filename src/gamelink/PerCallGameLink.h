@@ -36,8 +36,16 @@ public:
     // Reads dtLen (at most 4) bytes into a zeroed 32-bit value; 0 when the open or read failed.
     std::int32_t GetData(ProcessId lppid, GameAddress lpADDress, int dtLen);
 
+    // Opens the process and closes it again: whether its memory can be reached at all.
+    bool canOpen(ProcessId pid);
+    // The worst failure of SetData (an open failing outweighs a write) since the last call,
+    // which forgets it. Callers of SetData need not look; the main window's watch does.
+    std::optional<AccessFailure> takeFailure();
+
 private:
+    void note(AccessFailure failure);
     Platform& platform_;
+    std::optional<AccessFailure> failure_;
 };
 
 }  // namespace torvane

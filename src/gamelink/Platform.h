@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace torvane {
@@ -26,6 +28,9 @@ public:
     virtual bool running() { return false; }
 };
 
+// What went wrong reaching the game: its memory could not be opened, or a write was refused.
+enum class AccessFailure { Open, Write };
+
 // The operating system services the game link needs. One implementation per OS,
 // chosen at build time (LinuxPlatform, WindowsPlatform); tests hand in their own.
 class Platform {
@@ -40,6 +45,11 @@ public:
     // Enables the right to write other processes' memory where the OS has such a switch;
     // reports whether this process has it.
     virtual bool enableDebugPrivilege() = 0;
+    // Why the game's memory could not be opened or written, for the user: the causes found
+    // and the fixes that apply (UTF-8, a few lines). Empty where the OS names no cause.
+    virtual std::string accessProblem(ProcessId /*pid*/, AccessFailure /*failure*/) { return {}; }
+    // The clock that the game link times its short-lived answers by.
+    virtual std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
 };
 
 // The implementation for the OS this program was built for.

@@ -71,26 +71,18 @@ TEST(PerCallGameLink, GetDataReadsIntoTheLowHalf) {
     EXPECT_EQ(game.openHandles, 0);
 }
 
-// A clock the test moves by hand.
-struct ManualClock {
-    GameLink::Clock::time_point at{};
-    std::function<GameLink::Clock::time_point()> source() {
-        return [this] { return at; };
-    }
-};
-
 TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {
     FakePlatform game;
     game.windowPresent = true;
-    ManualClock clock;
+    game.clock.emplace();  // moved by hand
     {
-        GameLink link(game, clock.source());
+        GameLink link(game);
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.FindGame());
         EXPECT_EQ(game.lookups, 1) << "a lookup that found the game is trusted for a while";
-        clock.at += GameLink::kLookupReuse - std::chrono::milliseconds(1);
+        *game.clock += GameLink::kLookupReuse - std::chrono::milliseconds(1);
         ASSERT_TRUE(link.FindGame());
         EXPECT_EQ(game.lookups, 1);
-        clock.at += std::chrono::milliseconds(1);
+        *game.clock += std::chrono::milliseconds(1);
         ASSERT_TRUE(link.FindGame());
         EXPECT_EQ(game.lookups, 2) << "then the window is looked for again";
         EXPECT_EQ(game.opens, 1) << "the same running process is not opened again";
@@ -115,8 +107,8 @@ TEST(GameLink, OpensAnewWhenTheProcessChanged) {
         FakePlatform game;
         game.windowPresent = true;
         game.memory[0x70B430] = 0x2A;
-        ManualClock clock;
-        GameLink link(game, clock.source());
+        game.clock.emplace();
+        GameLink link(game);
         ASSERT_TRUE(link.FindGame());
         if (change != Change::OtherOwnerWhileRunning) {
             game.quitGame();
@@ -124,7 +116,7 @@ TEST(GameLink, OpensAnewWhenTheProcessChanged) {
             EXPECT_FALSE(link.read(0x70B430, 1)) << "the kept handle of the quit game reaches nothing";
             game.windowPresent = true;
         } else {
-            clock.at += GameLink::kLookupReuse;  // the next lookup sees the new owner
+            *game.clock += GameLink::kLookupReuse;  // the next lookup sees the new owner
         }
         if (change != Change::SameIdAgain) game.pid = 5151;
         ASSERT_TRUE(link.FindGame());

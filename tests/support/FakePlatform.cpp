@@ -16,12 +16,12 @@ public:
     bool read(GameAddress address, std::span<std::uint8_t> out) override {
         if (!running()) return false;
         for (std::size_t i = 0; i < out.size(); ++i)
-            if (p_.unreadable.contains(address + static_cast<GameAddress>(i))) return false;
+            if (p_.unreadable.count(address + static_cast<GameAddress>(i))) return false;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = p_.byte(address + static_cast<GameAddress>(i));
         return true;
     }
     bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
-        if (!running()) return false;
+        if (!running() || p_.writeFails) return false;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const GameAddress a = address + static_cast<GameAddress>(i);
             p_.memory[a] = bytes[i];

@@ -2,7 +2,9 @@
 
 #include "gamelink/Platform.h"
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@ public:
     bool windowPresent = false;
     ProcessId pid = 4242;
     bool openFails = false;
+    bool writeFails = false;  // writes are refused and change nothing (code pages the kernel guards)
+    std::string problem;      // the cause named by accessProblem
+    std::vector<AccessFailure> problemsAsked;
     bool debugPrivilege = true;
     int opens = 0;
     int openHandles = 0;
@@ -25,15 +30,27 @@ public:
     // say their process no longer runs, even when the game comes back under the same id.
     // While the window is away, handles reach nothing either.
     int gameRun = 0;
-    std::set<GameAddress> unreadable;  // reads that touch one of these fail
 
     // Every byte ever written, in order: (address, byte).
     std::vector<std::pair<GameAddress, std::uint8_t>> writes;
     std::map<GameAddress, std::uint8_t> memory;
+    // Reads that touch one of these addresses fail.
+    std::set<GameAddress> unreadable;
 
     ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
     std::unique_ptr<ProcessMemory> openProcess(ProcessId requested) override;
     bool enableDebugPrivilege() override { return debugPrivilege; }
+    // Unless a test sets the clock, every look at it is a second after the one before: nothing
+    // the game link remembers is recent, so it looks for the window on every FindGame.
+    std::optional<std::chrono::steady_clock::time_point> clock;
+    std::chrono::steady_clock::time_point now() override {
+        if (clock) return *clock;
+        return ticking_ += std::chrono::seconds(1);
+    }
+    std::string accessProblem(ProcessId, AccessFailure failure) override {
+        problemsAsked.push_back(failure);
+        return problem;
+    }
 
     std::uint8_t byte(GameAddress a) const {
         const auto it = memory.find(a);
@@ -45,6 +62,9 @@ public:
         ++gameRun;
     }
     void clearWrites() { writes.clear(); }
+
+private:
+    std::chrono::steady_clock::time_point ticking_{};
 };
 
 }  // namespace torvane::test

@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "TestFiles.h"
+#include "WindowControls.h"
 
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
@@ -31,13 +32,5 @@ struct FileToolFixture {
     }
     QString file(const QString& name, const QByteArray& bytes) const { return writeTestFile(dir->path(), name, bytes); }
 };
-
-// The control of that object name; the test stops when the window has none.
-template <class T>
-T* control(const QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 }  // namespace torvane::test

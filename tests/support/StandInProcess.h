@@ -18,6 +18,14 @@ public:
     // its "ready" line. Check running() afterwards.
     explicit StandInProcess(const std::string& title = "State of War",
                             std::chrono::milliseconds deadline = std::chrono::seconds(20));
+    // Linux: started through a command that then runs it (setpriv ..., torvane-launch), with
+    // more arguments of its own (--not-dumpable).
+    struct Launch {
+        std::vector<std::string> through;
+        std::vector<std::string> arguments;
+    };
+    explicit StandInProcess(const Launch& launch, const std::string& title = "State of War",
+                            std::chrono::milliseconds deadline = std::chrono::seconds(20));
     ~StandInProcess();
     StandInProcess(const StandInProcess&) = delete;
     StandInProcess& operator=(const StandInProcess&) = delete;
@@ -29,7 +37,8 @@ public:
     std::vector<std::uint8_t> peek(std::uint32_t address, std::size_t count);
     bool poke(std::uint32_t address, const std::vector<std::uint8_t>& bytes);
 
-    // Ends the process and waits for it.
+    // Ends the process (asking it to quit first, so one of another user ends too) and waits
+    // for it.
     void stop();
 
     // Path of the stand-in executable (set by the build).

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -42,7 +43,11 @@ struct StandInProcess::Impl {
 };
 
 StandInProcess::StandInProcess(const std::string& title, std::chrono::milliseconds deadline)
+    : StandInProcess(Launch{}, title, deadline) {}
+
+StandInProcess::StandInProcess(const Launch& launch, const std::string& title, std::chrono::milliseconds deadline)
     : impl_(std::make_unique<Impl>()) {
+    ::signal(SIGPIPE, SIG_IGN);  // a stand-in that has gone must not end the test through its pipe
     int in[2], out[2];
     if (pipe(in) != 0) return;
     if (pipe(out) != 0) {
@@ -56,11 +61,15 @@ StandInProcess::StandInProcess(const std::string& title, std::chrono::millisecon
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string exe = executable();
-    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>("--title"), const_cast<char*>(title.c_str()),
-                    nullptr};
+    std::vector<std::string> words = launch.through;
+    words.push_back(executable());
+    words.insert(words.end(), {"--title", title});
+    words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
     ::close(out[1]);
@@ -93,9 +102,18 @@ std::string StandInProcess::request(const std::string& line) {
 
 void StandInProcess::stop() {
     if (impl_->child <= 0) return;
-    ::kill(impl_->child, SIGTERM);
+    static constexpr char kQuit[] = "quit\n";
+    bool ended = ::write(impl_->toChild, kQuit, sizeof kQuit - 1) == static_cast<ssize_t>(sizeof kQuit - 1);
     int status = 0;
-    ::waitpid(impl_->child, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ended && ::waitpid(impl_->child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) ended = false;
+        else ::usleep(10000);
+    }
+    if (!ended) {
+        ::kill(impl_->child, SIGKILL);
+        ::waitpid(impl_->child, &status, 0);
+    }
     impl_->child = -1;
     impl_->reportedPid = 0;
 }

@@ -9,6 +9,7 @@
 
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,9 +48,11 @@ void draw(Display* d, Window w, GC gc, const StandInGame& game) {
 int main(int argc, char** argv) {
     std::string title = "State of War";
     GameEdition edition = GameEdition::Base;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--title") == 0) title = argv[++i];
-        else if (std::strcmp(argv[i], "--edition") == 0) edition = StandInGame::editionNamed(argv[++i]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--title") == 0 && i + 1 < argc) title = argv[++i];
+        else if (std::strcmp(argv[i], "--edition") == 0 && i + 1 < argc) edition = StandInGame::editionNamed(argv[++i]);
+        // Like a game that keeps debuggers out: /proc/<pid> then belongs to root.
+        else if (std::strcmp(argv[i], "--not-dumpable") == 0) prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     }
 
     std::uint8_t* memory = mapGameMemory();

@@ -1,5 +1,7 @@
 #include "StandInGame.h"
 
+#include "advanced/LivePatch.h"
+#include "advanced/UnitAttributeMap.h"
 #include "gamelink/MemoryMap.h"
 
 #include <algorithm>
@@ -17,43 +19,14 @@ struct Stock {
     int width;
 };
 
-// Stock values of the game's code, as the game ships them (Base edition unless noted).
+// Stock values of the game's code, as the game ships them (Base edition unless noted), besides
+// those of the unit attribute table and the code patches, which seed() takes from there.
 constexpr Stock kStock[] = {
-    // Unit attributes, in table order (hit points 2 bytes, the rest 1 byte).
-    {0x45BDD4, 180, 2}, {0x46A41E, 13, 1}, {0x4600D4, 18, 1}, {0x46A40A, 9, 1},
-    {0x45BE25, 400, 2}, {0x4600F1, 14, 1}, {0x46A57C, 9, 1},
-    {0x45BE2E, 550, 2}, {0x460111, 10, 1}, {0x46A779, 9, 1},
-    {0x46012F, 15, 1}, {0x46A850, 8, 1},
-    {0x45BDEC, 360, 2}, {0x46A868, 32, 1}, {0x46014C, 12, 1}, {0x46A925, 9, 1},
-    {0x45BDE0, 450, 2}, {0x46A93D, 69, 1},
-    {0x46ABA8, 20, 1}, {0x460186, 22, 1},
-    {0x46AC75, 24, 1}, {0x4601A7, 18, 1},
-    {0x45BDF8, 400, 2}, {0x46AD47, 26, 1}, {0x4601C8, 14, 1}, {0x46AD33, 8, 1},
-    {0x45BE01, 240, 2}, {0x4601E1, 20, 1}, {0x46ADC4, 4, 1},
-    {0x45BE0A, 430, 2}, {0x46AE6A, 6, 1}, {0x4601FE, 17, 1}, {0x46AE4D, 5, 1},
-    {0x45BE13, 600, 2}, {0x46021F, 12, 1}, {0x46AEE9, 6, 1},
-    {0x45BE1C, 200, 2}, {0x46023C, 15, 1},
-    {0x45BE25, 430, 2}, {0x46AF7F, 33, 1}, {0x460259, 16, 1}, {0x46AFE6, 5, 1},
-    {0x46AFF7, 70, 1}, {0x46027A, 10, 1}, {0x46B0F5, 7, 1},
-    {0x45BE40, 1100, 2}, {0x46B109, 75, 1}, {0x460293, 20, 1}, {0x46B184, 8, 1},
-    {0x46B4CE, 7, 1}, {0x4602B7, 15, 1}, {0x46B4DE, 11, 1},
-    {0x46B31E, 22, 1}, {0x4602D8, 20, 1}, {0x46B46D, 6, 1},
-    {0x45BE49, 1100, 2}, {0x46B534, 920, 2}, {0x4602F9, 20, 1},
-    {0x45BE52, 800, 2}, {0x46031B, 30, 1},
-    {0x45BDBD, 800, 2}, {0x46007B, 30, 1},
-    {0x45BE37, 900, 2}, {0x46B2F6, 9, 1},
-    {0x46AAE3, 85, 1}, {0x46B17A, 18, 1},
     // Turret heads, Base then WarManiac.
     {0x407A92, 109, 1}, {0x407AA6, 110, 1}, {0x407ABF, 113, 1}, {0x407AE9, 112, 1}, {0x407AD0, 111, 1},
     {0x407830, 109, 1}, {0x407845, 110, 1}, {0x40785C, 113, 1}, {0x407885, 112, 1}, {0x40786E, 111, 1},
-    // Code patches: meteor, money and research increments, turret self-destruct and interval.
-    {0x45A385, 116, 1}, {0x45A365, 112, 1}, {0x45A366, 24, 1},
-    {0x41E08E, 2, 1}, {0x41E093, 3, 1}, {0x41E098, 4, 1}, {0x41E09D, 5, 1}, {0x41E0A2, 6, 1},
-    {0x41E003, 2, 1}, {0x41E008, 3, 1}, {0x41E00D, 4, 1}, {0x41E012, 5, 1}, {0x41E017, 6, 1},
-    {0x45BE5B, 200, 1},
-    {0x46B757, 70, 1}, {0x46B529, 36, 1}, {0x46B62B, 15, 1}, {0x46B695, 39, 1}, {0x46B57C, 180, 1},
-    // Production speed, both editions.
-    {0x40A174, 30, 2}, {0x409EC4, 30, 2},
+    // Production speed of the WarManiac edition (the base edition's comes with the patches).
+    {0x409EC4, 30, 2},
 };
 
 bool inRange(std::uint32_t address, std::size_t count) {
@@ -70,6 +43,12 @@ void StandInGame::put(std::uint32_t address, std::uint32_t value, int width) {
 
 void StandInGame::seed() {
     for (const Stock& s : kStock) put(s.address, s.value, s.width);
+    // What the editor's restores write is what the game ships.
+    for (AttributeColumn column : kAttributeColumns)
+        for (const SiteWrite& w : UnitAttributeMap::restoreWrites(column))
+            put(w.address, static_cast<std::uint32_t>(w.value), w.width);
+    for (const LivePatch& patch : LivePatch::all())
+        for (const SiteWrite& w : patch.writes(false)) put(w.address, static_cast<std::uint32_t>(w.value), w.width);
     // A game in progress: some money and research on both sides, the view somewhere.
     for (GameEdition e : {GameEdition::Base, GameEdition::WarManiac}) {
         put(*MemoryMap::address(GameVariable::BlueMoney, e), 3000, 4);

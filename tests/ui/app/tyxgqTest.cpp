@@ -34,6 +34,7 @@ constexpr int kDeadlineMs = 5000;
 
 const QString kRunning = QStringLiteral("已经启动游戏");
 const QString kAbsent = QStringLiteral("没有启动游戏");
+const QString kUnwritable = QStringLiteral("无法写入游戏");
 
 // A place of the layout tables (twips) in pixels at 96 dpi: 15 twips to the pixel, rounded.
 QRect pixels(int left, int top, int width, int height) {
@@ -78,6 +79,8 @@ private slots:
     void boxSyncFollowsTheCheckBoxes();
     void selfDestructLockSwitchesValueAtTheNextSync();
     void quittingTheGameKeepsTicksAndRestartResumes();
+    void unreachableGameIsNamedOnce();
+    void refusedWritesCountAsUnwritable();
     void buttonsOpenWindowsAndMessagesInOrder_data();
     void buttonsOpenWindowsAndMessagesInOrder();
     void exitAndLinkButtons();
@@ -321,7 +324,13 @@ void tyxgqTest::watchFindsTheGameOnItsNextTick() {
     for (int i = 1; i <= 27; ++i)
         if (i != 22) QVERIFY2(text(i)->isEnabled(), qPrintable(text(i)->objectName()));
     for (int i = 2; i <= 27; ++i) QVERIFY2(timer(i)->isActive(), qPrintable(timer(i)->objectName()));
-    QCOMPARE(platform_.opens, 0);  // nothing is ticked, nothing is written
+    // Nothing is ticked, nothing is written; the watch opened the game once to see that it can.
+    QVERIFY(platform_.writes.empty());
+    QCOMPARE(platform_.opens, 1);
+    QCOMPARE(platform_.openHandles, 0);
+    QVERIFY(ticks(timer(1), 2));
+    QCOMPARE(platform_.opens, 1);
+    QVERIFY(ui_.messages.isEmpty());
 }
 
 void tyxgqTest::moneyLockWritesDefaultOnEveryTick() {
@@ -599,6 +608,59 @@ void tyxgqTest::quittingTheGameKeepsTicksAndRestartResumes() {
     QVERIFY(ticks(timer(1)));
     QCOMPARE(status(), kRunning);
     QCOMPARE(writesOfNextTick(timer(2)), write4(addressOf(V::BlueMoney, GameEdition::Base), 88888));
+}
+
+void tyxgqTest::unreachableGameIsNamedOnce() {
+    platform_.openFails = true;
+    platform_.problem = "游戏由另一个用户（bob）运行。";
+    platform_.windowPresent = true;
+    QVERIFY(ticks(timer(1)));
+    QCOMPARE(status(), kUnwritable);
+    QVERIFY(ui_.messages.isEmpty());  // it may be a game that is just ending
+    QVERIFY(ticks(timer(1)));
+    QCOMPARE(ui_.messages.size(), 1);
+    QCOMPARE(ui_.messages[0].text, QString::fromStdString(platform_.problem));
+    QCOMPARE(ui_.messages[0].title, std::optional<QString>(QStringLiteral("无法写入游戏")));
+    QCOMPARE(ui_.messages[0].icon, torvane::MessageIcon::Warning);
+    QCOMPARE(platform_.problemsAsked, std::vector<torvane::AccessFailure>{torvane::AccessFailure::Open});
+    QVERIFY(check(1)->isEnabled());  // the game is there: a fix takes effect without a restart
+
+    QVERIFY(ticks(timer(1), 3));
+    QCOMPARE(status(), kUnwritable);
+    QCOMPARE(ui_.messages.size(), 1);  // once, not on every tick
+
+    // Put right meanwhile (setcap, sysctl): the next tick says so.
+    platform_.openFails = false;
+    QVERIFY(ticks(timer(1)));
+    QCOMPARE(status(), kRunning);
+
+    // Wrong again, seen by a lock this time: the status says so, the box does not come again.
+    platform_.openFails = true;
+    check(1)->setChecked(true);
+    QVERIFY(ticks(timer(2)));
+    QVERIFY(ticks(timer(1)));
+    QCOMPARE(status(), kUnwritable);
+    QCOMPARE(ui_.messages.size(), 1);
+}
+
+void tyxgqTest::refusedWritesCountAsUnwritable() {
+    QVERIFY(startGame());
+    platform_.writeFails = true;  // as the kernel refuses writes into the game's code
+    check(1)->setChecked(true);
+    QVERIFY(ticks(timer(2)));
+    QVERIFY(ticks(timer(1)));
+    QCOMPARE(status(), kUnwritable);
+    QVERIFY(ticks(timer(1)));
+    QCOMPARE(platform_.problemsAsked, std::vector<torvane::AccessFailure>{torvane::AccessFailure::Write});
+    // The platform names no cause here: the window's own words.
+    QCOMPARE(ui_.messages.size(), 1);
+    QVERIFY2(ui_.messages[0].text.startsWith(QStringLiteral("写入游戏失败")), qPrintable(ui_.messages[0].text));
+
+    // Nothing refused any more once the lock is off.
+    check(1)->setChecked(false);
+    QVERIFY(ticks(timer(1), 2));
+    QCOMPARE(status(), kRunning);
+    QCOMPARE(ui_.messages.size(), 1);
 }
 
 void tyxgqTest::buttonsOpenWindowsAndMessagesInOrder_data() {

@@ -1,0 +1,347 @@
+#include "advanced/ui/进阶2.h"
+
+#include "advanced/AirSupportKey.h"
+#include "advanced/LivePatch.h"
+#include "advanced/UnitAttributeColumn.h"
+#include "ui/AppContext.h"
+#include "ui/Twips.h"
+#include "ui/UiServices.h"
+#include "ui/WrappingButton.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+namespace torvane {
+namespace {
+
+constexpr int kClientWidth = 10110;
+constexpr int kClientHeight = 7155;
+
+constexpr std::array<int, 4> kColumnLeft{840, 1680, 2520, 3360};
+constexpr int kBoxWidth = 855;
+constexpr int kBoxHeight = 270;
+constexpr int kGridRows = 25;  // rows 23..25 carry no unit
+constexpr int kRowTop = 360;
+constexpr int kRowStep = 240;
+
+const std::array<QString, 4> kColumnNames{QStringLiteral("血量"), QStringLiteral("攻击"), QStringLiteral("速度"),
+                                          QStringLiteral("射程")};
+
+// The project's own pages behind the about frame's buttons.
+struct AboutLink {
+    const char* name;
+    const char* caption;
+    const char* url;  // none: the recruiting notice
+};
+constexpr std::array<AboutLink, 6> kAboutLinks{{
+    {"Command31", "Torvane 主页", "https://torvane.example/"},
+    {"Command32", "单位修改说明", "https://torvane.example/help/unit-attributes"},
+    {"Command33", "玩家交流区", "https://torvane.example/community"},
+    {"Command34", "地图制作交流", "https://torvane.example/community/maps"},
+    {"Command35", "问题反馈", "https://torvane.example/contact"},
+    {"Command36", "招募测试员", nullptr},
+}};
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+// The editor's small emblem, drawn by the program: a blue shield with a gear-like ring and
+// the letter T.
+QPixmap logoPicture(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(1, 1, size.width() - 2, size.height() - 2);
+    const qreal w = area.height() * 0.8;
+    const QRectF shield(area.center().x() - w / 2, area.top(), w, area.height());
+    QPainterPath outline;
+    outline.moveTo(shield.left(), shield.top());
+    outline.lineTo(shield.right(), shield.top());
+    outline.lineTo(shield.right(), shield.top() + shield.height() * 0.55);
+    outline.quadTo(shield.right(), shield.bottom() - shield.height() * 0.1, shield.center().x(), shield.bottom());
+    outline.quadTo(shield.left(), shield.bottom() - shield.height() * 0.1, shield.left(), shield.top() + shield.height() * 0.55);
+    outline.closeSubpath();
+    QLinearGradient fill(shield.topLeft(), shield.bottomRight());
+    fill.setColorAt(0, QColor(0x3A, 0x7B, 0xD5));
+    fill.setColorAt(1, QColor(0x12, 0x2E, 0x6B));
+    p.setPen(QPen(QColor(0xE8, 0xC5, 0x4A), 1.5));
+    p.setBrush(fill);
+    p.drawPath(outline);
+    const QPointF centre(shield.center().x(), shield.top() + shield.height() * 0.45);
+    const qreal r = shield.width() * 0.3;
+    p.setPen(QPen(QColor(0xE8, 0xC5, 0x4A), r * 0.25));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r, r);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(r * 1.3));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("T"));
+    return picture;
+}
+
+}  // namespace
+
+进阶2::进阶2(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      context_(context),
+      link_(context.platform) {
+    setObjectName(QStringLiteral("进阶2"));
+    setWindowTitle(QStringLiteral("进阶修改Bete2.0 - 单位修改独立版 To 蓝警1"));
+    QFont song = font();
+    song.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
+    song.setPointSizeF(9);
+    setFont(song);
+    // The design's client area; the per-column buttons lie below it, out of reach.
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+
+    buildGrid();
+    buildGridButtons();
+    buildPatchColumn();
+    buildAboutFrame();
+}
+
+进阶2::~进阶2() = default;
+
+QPushButton* 进阶2::addButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                              int height) {
+    auto* button = new WrappingButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(left, top, width, height));
+    return button;
+}
+
+void 进阶2::buildGrid() {
+    addLabel(this, "Label1", QStringLiteral("单位  "), twipsRect(120, 120, 720, 240));
+    for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+        const std::string name = "Label" + std::to_string(2 + c);
+        addLabel(this, name.c_str(), kColumnNames[c], twipsRect(kColumnLeft[c] + 240, 120, 615, 240));
+    }
+    for (int row = 1; row <= kGridRows; ++row) {
+        const int top = kRowTop + kRowStep * (row - 1);
+        if (row <= UnitAttributeMap::kRows) {
+            const std::string name = "UnitLabel(" + std::to_string(row) + ")";
+            addLabel(this, name.c_str(), fromUtf8(UnitAttributeMap::unitLabel(row)), twipsRect(60, top, 780, 255));
+        }
+        for (int c = 0; c < 4; ++c) {
+            const int n = 4 * (row - 1) + c + 1;
+            auto* box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("Text%1").arg(n));
+            box->setGeometry(twipsRect(kColumnLeft[static_cast<std::size_t>(c)], top, kBoxWidth, kBoxHeight));
+            // The load handler: rows with a unit start at 0, the rest stand for nothing.
+            box->setText(row <= UnitAttributeMap::kRows ? QStringLiteral("0") : fromUtf8(UnitAttributeMap::kPlaceholderText));
+            text_[static_cast<std::size_t>(n - 1)] = box;
+        }
+    }
+}
+
+void 进阶2::buildGridButtons() {
+    connect(addButton(this, "Command28", QStringLiteral("读取"), 840, 6360, 3375, 375), &QPushButton::clicked, this,
+            [this] {
+                for (AttributeColumn column : kAttributeColumns) readColumn(column);
+            });
+    connect(addButton(this, "Command5", QStringLiteral("修改"), 840, 6720, 3375, 375), &QPushButton::clicked, this,
+            [this] { writeColumns({AttributeColumn::HitPoints, AttributeColumn::Attack, AttributeColumn::Speed,
+                                   AttributeColumn::Range}); });
+
+    // One button per column and operation, below the client area: the three buttons above
+    // are the way to them.
+    for (std::size_t c = 0; c < kAttributeColumns.size(); ++c) {
+        const AttributeColumn column = kAttributeColumns[c];
+        const int left = kColumnLeft[c];
+        const std::string read = "Command" + std::to_string(1 + c);
+        const std::string write = "Command" + std::to_string(6 + c);
+        const std::string restore = "Command" + std::to_string(11 + c);
+        QPushButton* buttons[] = {
+            addButton(this, read.c_str(), kColumnNames[c] + QStringLiteral("读取"), left, 7440, kBoxWidth, 255),
+            addButton(this, write.c_str(), kColumnNames[c] + QStringLiteral("修改"), left, 7680, kBoxWidth, 255),
+            addButton(this, restore.c_str(), QString::fromLatin1(restore.c_str()), left, 7920, kBoxWidth, 255)};
+        for (QPushButton* b : buttons) b->setFocusPolicy(Qt::NoFocus);
+        connect(buttons[0], &QPushButton::clicked, this, [this, column] { readColumn(column); });
+        connect(buttons[1], &QPushButton::clicked, this, [this, column] { writeColumns({column}); });
+        connect(buttons[2], &QPushButton::clicked, this, [this, column] { restoreColumn(column); });
+    }
+}
+
+void 进阶2::buildPatchColumn() {
+    addLabel(this, "Label29", QStringLiteral("其他修改"), twipsRect(4440, 120, 975, 240));
+    int top = 360;
+    const auto next = [&top] { const int t = top; top += 480; return t; };
+    connect(addButton(this, "Command27", QStringLiteral("全部还原"), 4200, next(), 1215, 495), &QPushButton::clicked,
+            this, [this] { restoreAll(); });
+    for (const LivePatch& patch : LivePatch::all()) {
+        const std::string on(patch.onButton);
+        const std::string restore(patch.restoreButton);
+        connect(addButton(this, on.c_str(), fromUtf8(patch.onCaption), 4200, next(), 1215, 495),
+                &QPushButton::clicked, this, [this, &patch] { patch.switchOn(link_); });
+        connect(addButton(this, restore.c_str(), fromUtf8(patch.restoreCaption), 4200, next(), 1215, 495),
+                &QPushButton::clicked, this, [this, &patch] { patch.restore(link_); });
+    }
+    connect(addButton(this, "Command10", QStringLiteral("单位一键还原"), 4200, 6600, 1215, 495), &QPushButton::clicked,
+            this, [this] { restoreUnits(); });
+}
+
+void 进阶2::buildAboutFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("关于&&说明"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twipsRect(5400, 0, 4695, 7095));
+
+    QLabel* notes = addLabel(
+        frame, "Label28",
+        QStringLiteral("本窗口为测试版本，使用中发现错误请反馈给作者。") + QStringLiteral("      \n") +
+            QStringLiteral("大部分数据修改都限制在-231-231之间.") + QStringLiteral("      \n") +
+            QStringLiteral("如(攻击、速度、射程，阿基里斯的攻击例外)") + QStringLiteral("      \n") +
+            QStringLiteral("血量最多也就65535。") + QStringLiteral("      \n") +
+            QStringLiteral("其他显示缺省的都是没找到或者是没有的数据.所以用缺省代替位置。"),
+        twipsRect(120, 240, 4455, 1935));
+    notes->setWordWrap(true);
+    notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QLabel* warning = addLabel(frame, "Label34", QStringLiteral("注意：过多的修改会使程序错误！娱乐为主~请慎用！"),
+                               twipsRect(120, 2280, 4455, 495));
+    warning->setWordWrap(true);
+    QPalette red = warning->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    warning->setPalette(red);
+
+    QLabel* credits = addLabel(frame, "Label30",
+                               QStringLiteral("模块合作：Torvane 项目组\n数据整理：参与测试的玩家"),
+                               twipsRect(120, 2880, 3135, 615));
+    credits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect logoPlace = twipsRect(3480, 2760, 975, 855);
+    QLabel* logo = addLabel(frame, "Image1", QString(), logoPlace);
+    logo->setPixmap(logoPicture(logoPlace.size()));
+    logo->setToolTip(QStringLiteral("Torvane"));
+
+    UiServices& ui = context_.ui;
+    for (std::size_t i = 0; i < kAboutLinks.size(); ++i) {
+        const AboutLink& link = kAboutLinks[i];
+        const int left = i % 2 == 0 ? 120 : 2400;
+        const int top = 3720 + 540 * static_cast<int>(i / 2);
+        QPushButton* button = addButton(frame, link.name, QString::fromUtf8(link.caption), left, top, 2175, 435);
+        if (link.url) {
+            const QUrl url(QString::fromLatin1(link.url));
+            connect(button, &QPushButton::clicked, this, [&ui, url] { ui.openUrl(url); });
+        } else {
+            connect(button, &QPushButton::clicked, this, [this, &ui] {
+                ui.message(this,
+                           QStringLiteral("Torvane 项目欢迎玩家参与测试：找出单位数据、报告错误、整理说明。"
+                                          "有意者请在项目主页留言。"),
+                           QStringLiteral("招募"));
+            });
+        }
+    }
+    buildKeyLock(frame);
+}
+
+void 进阶2::buildKeyLock(QWidget* frame) {
+    text101_ = new QLineEdit(frame);
+    text101_->setObjectName(QStringLiteral("Text101"));
+    text101_->hide();
+    command30_ = addButton(frame, "Command30", QString(), 0, 0, 0, 0);
+    command30_->hide();
+    connect(command30_, &QPushButton::clicked, this,
+            [this] { AirSupportKey::writeCode(link_, text101_->text().toStdString()); });
+    command29_ = addButton(frame, "Command29", QString(), 0, 0, 0, 0);
+    command29_->hide();
+    connect(command29_, &QPushButton::clicked, this, [this] { AirSupportKey::holdFlag(link_); });
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer1_, &QTimer::timeout, this, [this] { AirSupportKey::holdFlag(link_); });
+
+    check1_ = new QCheckBox(QStringLiteral("空中支援按键锁"), frame);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setGeometry(twipsRect(120, 5520, 2175, 255));
+    connect(check1_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (ticked)
+            timer1_->start(kKeyLockMs);
+        else
+            timer1_->stop();
+    });
+
+    int top = 5760;
+    for (const AirSupportChoice& choice : AirSupportKey::choices()) {
+        auto* option = new QRadioButton(fromUtf8(choice.caption), frame);
+        option->setObjectName(fromUtf8(choice.button));
+        option->setGeometry(twipsRect(120, top, 1455, 255));
+        top += 240;
+        const QString code = QString::number(choice.code);
+        connect(option, &QRadioButton::clicked, this, [this, option, code] {
+            if (!option->isChecked()) return;
+            text101_->setText(code);
+            command30_->click();
+        });
+    }
+}
+
+QLineEdit* 进阶2::box(int row, AttributeColumn column) const {
+    return text_[static_cast<std::size_t>(4 * (row - 1) + static_cast<int>(column))];
+}
+
+void 进阶2::readColumn(AttributeColumn column) {
+    const auto texts = UnitAttributeColumn::read(link_, column);
+    if (!texts) return;
+    for (int row = 1; row <= UnitAttributeMap::kRows; ++row) {
+        QLineEdit* b = box(row, column);
+        b->setText(QString::fromStdString((*texts)[static_cast<std::size_t>(row - 1)]));
+        b->setCursorPosition(0);  // a notice wider than its box shows its beginning
+    }
+}
+
+void 进阶2::writeColumns(std::initializer_list<AttributeColumn> columns) {
+    QStringList refused;
+    for (AttributeColumn column : columns) {
+        std::vector<std::string> texts;
+        for (int row = 1; row <= UnitAttributeMap::kRows; ++row) texts.push_back(box(row, column)->text().toStdString());
+        for (int row : UnitAttributeColumn::write(link_, column, texts))
+            refused << QStringLiteral("%1 %2：%3").arg(fromUtf8(UnitAttributeMap::unitLabel(row)),
+                                                       kColumnNames[static_cast<std::size_t>(column)],
+                                                       box(row, column)->text());
+    }
+    // A number that does not fit its site would land in the game cut to other bytes.
+    if (!refused.isEmpty())
+        context_.ui.message(this, QStringLiteral("以下数值超出范围，没有写入游戏：\n") + refused.join(QLatin1Char('\n')));
+}
+
+void 进阶2::restoreColumn(AttributeColumn column) { UnitAttributeColumn::restore(link_, column); }
+
+void 进阶2::restoreUnits() {
+    for (AttributeColumn column : kAttributeColumns) restoreColumn(column);
+    for (AttributeColumn column : kAttributeColumns) readColumn(column);
+}
+
+void 进阶2::restoreAll() {
+    for (const LivePatch& patch : LivePatch::all()) patch.restore(link_);
+    restoreUnits();
+}
+
+void 进阶2::closeEvent(QCloseEvent* event) {
+    // Closing ends the key lock.
+    check1_->setChecked(false);
+    QWidget::closeEvent(event);
+}
+
+}  // namespace torvane

@@ -1,0 +1,135 @@
+// Linux: the main window on the real platform as an ordinary user. Against a stand-in game of
+// another user it says why it can't write, once; with the stand-in started through
+// torvane-launch it reaches the game, which it may not open itself, and a lock writes into it.
+// Needs an X display, and root to act as the users; says so when it is not run.
+#include "FakeUiServices.h"
+#include "StandInProcess.h"
+#include "TestUsers.h"
+#include "app/tyxgq.h"
+#include "gamelink/LinuxPlatform.h"
+#include "gamelink/MemoryMap.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
+using torvane::test::StandInProcess;
+namespace test = torvane::test;
+
+namespace {
+
+const std::string kHelper = TORVANE_ACCESS_HELPER_PATH;
+const std::string kLauncher = TORVANE_LAUNCHER_PATH;
+const auto kMoney = *torvane::MemoryMap::address(torvane::GameVariable::BlueMoney, torvane::GameEdition::Base);
+
+// The program as a player starts it: its own window, the real platform with the given ways in.
+struct Program {
+    explicit Program(const torvane::AccessRoutes& routes)
+        : platform(routes), context{platform, ui, registry, QString()}, window(context) {
+        window.show();
+    }
+    QString status() const { return window.findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    QTimer* watch() const { return window.findChild<QTimer*>(QStringLiteral("Timer1")); }
+
+    torvane::LinuxPlatform platform;
+    test::FakeUiServices ui;
+    torvane::WindowRegistry registry;
+    torvane::AppContext context;
+    torvane::tyxgq window;
+};
+
+// A folder for the test users, with the X display shared with them, and their runtime folder.
+struct Setting {
+    Setting() : display((::chmod(qPrintable(folder.path()), 0755), folder.path().toStdString())) {
+        runtime = folder.path().toStdString() + "/run";
+        ::mkdir(runtime.c_str(), 0700);
+        test::handTo(runtime, test::kPlayer, 0700);
+    }
+    QTemporaryDir folder;
+    test::SharedDisplay display;
+    std::string runtime;
+};
+
+}  // namespace
+
+class tyxgqAccessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void anotherUsersGameIsNamedOnce();
+    void gameStartedThroughTheLauncherIsReached();
+};
+
+void tyxgqAccessTest::init() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display for the stand-in game; not run");
+    if (!test::runningAsRoot())
+        QSKIP("needs root to act as an ordinary player and another user; not run: the refusals the "
+              "kernel gives an ordinary user, the launcher route");
+}
+
+void tyxgqAccessTest::anotherUsersGameIsNamedOnce() {
+    Setting setting;
+    StandInProcess theirs(StandInProcess::Launch{test::runAs(test::kOtherUser), {}});
+    QVERIFY(theirs.running());
+    QVERIFY(theirs.poke(kMoney, {1, 2, 3, 4}));
+
+    const test::ActingAs player(test::kPlayer);
+    QVERIFY(player.ok());
+    // Every way is tried: the direct open, the launchers (none), the helper.
+    Program program({kHelper, kLauncher, setting.runtime});
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(), QStringLiteral("无法写入游戏"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.ui.messages.size(), 1, 5000);
+    const auto& message = program.ui.messages.front();
+    QCOMPARE(message.title, std::optional<QString>(QStringLiteral("无法写入游戏")));
+    QVERIFY2(message.text.contains(QStringLiteral("另一个用户（64011）运行，而 Torvane 由用户 64010 运行")),
+             qPrintable(message.text));
+
+    // A ticked lock changes nothing, and the box does not come again.
+    program.window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    QSignalSpy watchTicks(program.watch(), &QTimer::timeout);
+    QVERIFY(QTest::qWaitFor([&] { return watchTicks.count() >= 3; }, 5000));
+    QCOMPARE(program.status(), QStringLiteral("无法写入游戏"));
+    QCOMPARE(program.ui.messages.size(), 1);
+    QCOMPARE(theirs.peek(kMoney, 4), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+void tyxgqAccessTest::gameStartedThroughTheLauncherIsReached() {
+    Setting setting;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(setting.runtime));
+    std::vector<std::string> through = test::runAs(test::kPlayerOtherGroup);
+    through.push_back(kLauncher);
+    StandInProcess game(StandInProcess::Launch{through, {}});
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    QVERIFY(game.running());
+    QVERIFY(game.poke(kMoney, {0, 0, 0, 0}));
+
+    const test::ActingAs player(test::kPlayer);
+    QVERIFY(player.ok());
+    const int own = ::open(("/proc/" + std::to_string(game.pid()) + "/mem").c_str(), O_RDWR | O_CLOEXEC);
+    if (own >= 0) ::close(own);
+    QVERIFY2(own < 0, "the player's program could open the game itself: the launcher would not be needed");
+
+    Program program({"", kLauncher, setting.runtime});
+    QTRY_COMPARE_WITH_TIMEOUT(program.status(), QStringLiteral("已经启动游戏"), 5000);
+    program.window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    const std::vector<std::uint8_t> locked{0x38, 0x5B, 0x01, 0x00};
+    QTRY_VERIFY_WITH_TIMEOUT(game.peek(kMoney, 4) == locked, 5000);
+    QCOMPARE(program.status(), QStringLiteral("已经启动游戏"));
+    QVERIFY(program.ui.messages.isEmpty());
+}
+
+QTEST_MAIN(tyxgqAccessTest)
+#include "tyxgqAccessTest.moc"
