@@ -131,9 +131,7 @@ void dingwei::setContinuous(QTimer* timer, bool on) {
         last.reset();
         return;
     }
-    // The two timers run in step, started together: one wakeup a period serves both reads.
-    for (QTimer* t : {timer1_, timer2_})
-        if (t == timer || t->isActive()) t->start();
+    context_.timerSteps.start(*timer);  // one wakeup a period serves both reads (and the key lock)
 }
 
 void dingwei::continuousRead(QTimer* timer) {
