@@ -1,9 +1,9 @@
-// The map file core on a large map: 2,000 buildings and 242,000 units (244,000 records,
-// 4,992,380 bytes), the owners interleaved so the rebuild has to regroup them.
+// The map file core on the large map of LargeMap.h (5 MB, 244,000 records).
+
+#include "LargeMap.h"
 
 #include "common/WholeFile.h"
 #include "maps/EdtImage.h"
-#include "maps/MapEndMarker.h"
 #include "maps/MapFileLimits.h"
 #include "maps/RecordListText.h"
 #include "maps/RecordScan.h"
@@ -14,37 +14,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 namespace {
 
 using namespace torvane;
 
-constexpr int Buildings = 2'000;
-constexpr int Units = 242'000;
-
-std::vector<std::uint8_t> largeMap() {
-    std::vector<std::uint8_t> map(MapHeader::Size, 0);
-    std::mt19937 random(42);
-    auto add = [&](std::size_t size, std::uint8_t tag, std::size_t codeAt, std::uint8_t code, std::size_t ownerAt) {
-        const std::size_t at = map.size();
-        map.resize(at + size, 0);
-        map[at] = tag;
-        map[at + codeAt] = code;
-        map[at + ownerAt] = static_cast<std::uint8_t>(random() % 3);
-    };
-    for (int i = 0; i < Buildings; ++i)
-        add(BuildingRecord::Size, BuildingRecord::Tag, BuildingRecord::CodeOffset,
-            SaveOrder::BuildingCodes[static_cast<std::size_t>(random() % 14)], BuildingRecord::OwnerOffset);
-    for (int i = 0; i < Units; ++i)
-        add(UnitRecord::Size, UnitRecord::Tag, UnitRecord::CodeOffset, static_cast<std::uint8_t>(1 + random() % 15),
-            UnitRecord::OwnerOffset);
-    map.insert(map.end(), MapEndMarker::Bytes.begin(), MapEndMarker::Bytes.end());
-    return map;
-}
-
 const std::vector<std::uint8_t>& theMap() {
-    static const std::vector<std::uint8_t> map = largeMap();
+    static const std::vector<std::uint8_t> map = torvane::bench::largeMap();
     return map;
 }
 

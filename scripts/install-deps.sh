@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev libxres-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk libcap2-bin
+  qt6-base-dev libgl-dev libx11-dev libxres-dev qt6-translations-l10n
+  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  xvfb xauth fonts-noto-cjk libcap2-bin locales
   mingw-w64 g++-mingw-w64-x86-64 wine wine64
   clang libclang-rt-14-dev
 )
@@ -21,4 +21,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# A locale that writes decimals with a comma, for the test that numbers typed are read the
+# same under every locale.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+  echo "generating the locale de_DE.UTF-8"
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

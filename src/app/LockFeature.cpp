@@ -19,6 +19,10 @@ constexpr int kUnitSize = 180;
 
 std::size_t editionIndex(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
 
+const QString kUnusableFrame = QStringLiteral("QLineEdit { border: 2px solid #d00000; }");
+const QString kAcceptedRange =
+    QStringLiteral("只能填写 -2147483648 到 2147483647 之间的数字；现在的内容不会写入游戏。");
+
 }  // namespace
 
 LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
@@ -47,8 +51,10 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
         box.edit = edit;
         box.value = parseLockValue(b.text);
         // The ticks only read the converted value; it is converted when the text changes.
-        connect(edit, &QLineEdit::textChanged, this,
-                [&box](const QString& text) { box.value = parseLockValue(text.toStdString()); });
+        connect(edit, &QLineEdit::textChanged, this, [this, &box](const QString& text) {
+            box.value = parseLockValue(text.toStdString());
+            markUnusable(box);
+        });
         if (b.syncTicked) {
             syncTicked_ = QString::fromUtf8(b.syncTicked);
             syncUnticked_ = QString::fromUtf8(b.syncUnticked);
@@ -62,7 +68,12 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
 
     targets_[editionIndex(GameEdition::Base)] = targetsFor(row, GameEdition::Base);
     targets_[editionIndex(GameEdition::WarManiac)] = targetsFor(row, GameEdition::WarManiac);
-
+    for (const auto& targets : targets_)
+        for (const Target& t : targets)
+            if (t.from != LockValue::Constant) boxes_[t.from == LockValue::FirstBox ? 0 : 1].read = true;
+    connect(check_, &QCheckBox::toggled, this, [this] {
+        for (const Box& box : boxes_) markUnusable(box);
+    });
     timer_ = new QTimer(&window.widget);
     timer_->setObjectName(QString::fromLatin1(row.timer));
     timer_->setInterval(kTickMs);
@@ -105,6 +116,14 @@ void LockFeature::tick() {
         // A box that holds no usable number leaves the game's value alone.
         if (value) link_.WriteData(gpid_, *value, t.address, t.width);
     }
+}
+
+void LockFeature::markUnusable(const Box& box) {
+    if (!box.edit || !box.read) return;
+    // An empty box is how the time lock starts: it is marked only once its lock is ticked.
+    const bool unusable = !box.value && (!box.edit->text().isEmpty() || check_->isChecked());
+    box.edit->setStyleSheet(unusable ? kUnusableFrame : QString());
+    box.edit->setToolTip(unusable ? kAcceptedRange : QString());
 }
 
 void LockFeature::setBoxesEnabled(bool enabled) {

@@ -21,7 +21,11 @@ namespace torvane {
 
 // A check box with its value boxes and a 200 ms timer that, while the box is ticked,
 // rewrites the feature's game variables through the main window's per-call link, at the
-// addresses of the edition the main window's option buttons select at that tick.
+// addresses of the edition the main window's option buttons select at that tick. A value
+// box whose text the lock cannot use (not a number, or out of the signed 32-bit range) is
+// skipped by the writes and shows it: a red frame and a tooltip with the accepted range, as
+// soon as the text is there (an empty box once its lock is ticked), gone as soon as the text
+// is usable.
 class LockFeature final : public QObject {
 public:
     // What the feature needs of its window: the link, the game's process id as the watch
@@ -59,10 +63,12 @@ private:
     struct Box {
         QLineEdit* edit = nullptr;
         std::optional<std::int32_t> value;  // the box's text as a lock value, kept up to date
+        bool read = false;                  // some write of the feature takes its value
     };
 
     void tick();
     void setBoxesEnabled(bool enabled);
+    void markUnusable(const Box& box);
     static std::vector<Target> targetsFor(const LockFeatureRow& row, GameEdition edition);
 
     PerCallGameLink& link_;

@@ -6,6 +6,9 @@
 #include "advanced/ui/AdvancedMenu.h"
 #include "locator/ui/dingwei.h"
 #include "advanced/ui/进阶2.h"
+#include "advanced/ui/FireTypeEditor.h"
+#include "advanced/ui/TroopShipEditor.h"
+#include "advanced/ui/TurretHeadEditor.h"
 #include "maps/ui/BudUni.h"
 #include "maps/ui/Change.h"
 #include "maps/ui/Money2.h"
@@ -23,6 +26,12 @@ void registerToolWindows(AppContext& context) {
     windows.registerFactory(QStringLiteral("Change"), [&context] { return new Change(context); });
     windows.registerFactory(QStringLiteral("Money"), [&context] { return new Money(context); });
     windows.registerFactory(QStringLiteral("进阶2"), [&context] { return new 进阶2(context); });
+    windows.registerFactory(QStringLiteral("进阶1"), [&context] { return new FireTypeEditor(context, GameEdition::Base); });
+    windows.registerFactory(QStringLiteral("进阶1蓝警2"), [&context] { return new FireTypeEditor(context, GameEdition::WarManiac); });
+    windows.registerFactory(QStringLiteral("进阶3"), [&context] { return new TurretHeadEditor(context, GameEdition::Base); });
+    windows.registerFactory(QStringLiteral("进阶3蓝警2"), [&context] { return new TurretHeadEditor(context, GameEdition::WarManiac); });
+    windows.registerFactory(QStringLiteral("进阶4"), [&context] { return new TroopShipEditor(context, GameEdition::Base); });
+    windows.registerFactory(QStringLiteral("进阶4蓝警2"), [&context] { return new TroopShipEditor(context, GameEdition::WarManiac); });
     windows.registerFactory(QStringLiteral("dingwei"), [&context] { return new dingwei(context); });
     windows.registerFactory(QStringLiteral("进阶窗口"), [&context] { return new AdvancedMenu(context, GameEdition::Base); });
     windows.registerFactory(QStringLiteral("进阶窗口2"),

@@ -1,5 +1,6 @@
 #include "ui/AppContext.h"
 #include "app/Form123232.h"
+#include "ui/QtChineseTranslation.h"
 #include "ui/QtUiServices.h"
 #include "ui/SingleInstance.h"
 #include "app/ToolWindows.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
+    torvane::installQtChineseTranslation(app);
 
     // Held until the program ends; the file tools ask whether another copy was there first.
     const torvane::SingleInstance instance(torvane::SingleInstance::defaultLockPath());

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
@@ -145,7 +146,7 @@ void tyxgq::buildButtons() {
     opens("Command5", QStringLiteral("二代地图编辑器"), 120, 5640, QStringLiteral("BudUni"));
     connect(addButton("Command6", QStringLiteral("敌我置换"), 1680, 5640, 1455, 495), &QPushButton::clicked, this,
             [this, &ui, &windows] {
-                ui.message(this, QStringLiteral("注意~使用此功能会造成修改器退出~"));
+                ui.message(this, QStringLiteral("注意~敌我置换会直接改写所选的地图文件~请先备份~"));
                 windows.show(QStringLiteral("Change"));
             });
     opens("Command7", QStringLiteral("地图关卡设置"), 3240, 5640, QStringLiteral("Money2"));
@@ -158,8 +159,12 @@ void tyxgq::buildButtons() {
                            QStringLiteral("备注"));
             });
     opens("Command11", QStringLiteral("地图定位器"), 3240, 6240, QStringLiteral("dingwei"));
+    // Every other window is asked first: an editor holding unsaved edits asks its user, who
+    // may cancel; then the program ends at once.
     connect(addButton("Command4", QStringLiteral("退 出"), 4800, 6240, 1455, 495), &QPushButton::clicked, this,
-            [&ui] { ui.endProgram(); });
+            [this, &ui, &windows] {
+                if (windows.closeAllExcept(this)) ui.endProgram();
+            });
 }
 
 void tyxgq::buildFooter() {
@@ -192,12 +197,15 @@ void tyxgq::buildFooter() {
     UiServices& ui = context_.ui;
     connect(addButton("Command14", QStringLiteral("获取最新版本"), 2760, 7250, 1575, 255), &QPushButton::clicked,
             this, [&ui] { ui.openUrl(QUrl(QString::fromLatin1(kProductPage))); });
-    // Lies outside the visible client area, as it always has.
-    connect(addButton("Command2", QStringLiteral("说 明"), 6360, 8400, 975, 375), &QPushButton::clicked, this,
-            [this, &ui] {
-                ui.message(this, QStringLiteral("先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！"),
-                           QStringLiteral("使用帮助"), MessageIcon::Question);
-            });
+    // Lies outside the visible client area, as it always has; F1 shows the same help.
+    const auto help = [this, &ui] {
+        ui.message(this, QStringLiteral("先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！"),
+                   QStringLiteral("使用帮助"), MessageIcon::Question);
+    };
+    connect(addButton("Command2", QStringLiteral("说 明"), 6360, 8400, 975, 375), &QPushButton::clicked, this, help);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("HelpKey"));
+    connect(f1, &QShortcut::activated, this, help);
 }
 
 void tyxgq::showEvent(QShowEvent* event) {

@@ -12,12 +12,10 @@ std::string_view fileErrorMessage(FileError error) {
         case FileError::Unreadable: return "无法读取文件！";
         case FileError::TooSmall: return "文件长度太小！";
         case FileError::TooLarge: return "文件太大！";
-        case FileError::ReadOnly: return "保存失败：文件是只读的，原文件没有改动。";
-        case FileError::CannotCreateTemp:
-            return "保存失败：无法在文件所在的文件夹中写入（没有权限或文件夹不存在），原文件没有改动。";
-        case FileError::WriteFailed: return "保存失败：写入出错（磁盘可能已满），原文件没有改动。";
-        case FileError::ReplaceFailed:
-            return "保存失败：无法替换原文件（文件可能正被其他程序使用），原文件没有改动。";
+        case FileError::ReadOnly: return "文件是只读的。";
+        case FileError::CannotCreateTemp: return "无法在文件所在的文件夹中写入（没有权限或文件夹不存在）。";
+        case FileError::WriteFailed: return "写入出错（磁盘可能已满）。";
+        case FileError::ReplaceFailed: return "无法替换原文件（文件可能正被其他程序使用）。";
     }
     return {};
 }

@@ -1,8 +1,7 @@
 #include "common/NumberText.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -10,6 +9,60 @@ namespace torvane {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a decimal number that a double cannot hold is too large (true) or too small (false):
+// the place of its first significant digit, moved by the exponent, lies before or after the
+// decimal point.
+bool beyondLargest(std::string_view number) {
+    long long place = 0;  // 10^(place - 1) is the value of the first significant digit
+    bool significant = false;
+    bool fraction = false;
+    std::size_t i = 0;
+    for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            fraction = true;
+        } else if (!significant) {
+            if (c != '0') {
+                significant = true;
+                if (!fraction) place = 1;
+            } else if (fraction) {
+                --place;
+            }
+        } else if (!fraction) {
+            ++place;
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        bool negative = false;
+        if (++i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+        for (; i < number.size() && isDigit(number[i]); ++i)
+            if (exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    return significant && place + exponent > 0;
+}
+
+// The decimal number the text spells ("-12.5e3"), read the same under every locale: a point
+// is the decimal separator whatever the process locale says (strtod would stop at it where
+// the locale writes a comma). A number too large for a double gives infinity.
+double decimalValue(std::string_view number) {
+    std::string_view digits = number;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = beyondLargest(digits) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (result.ec != std::errc())
+        value = 0;
+    return negative ? -value : value;
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::optional<std::int32_t> roundToInt32(double v) {
@@ -69,11 +122,7 @@ std::optional<std::int32_t> parseLockValue(std::string_view text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
-    const std::string s(t);
-    errno = 0;
-    const double v = std::strtod(s.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(v)) return std::nullopt;
-    return roundToInt32(v);
+    return roundToInt32(decimalValue(t));
 }
 
 double numericPrefix(std::string_view text) {
@@ -100,8 +149,7 @@ double numericPrefix(std::string_view text) {
         while (j < s.size() && isDigit(s[j])) ++j;
         if (j > expStart) number += 'e' + s.substr(i + 1, j - i - 1);
     }
-    const double v = std::strtod(number.c_str(), nullptr);
-    return v;
+    return decimalValue(number);
 }
 
 std::optional<std::int16_t> toInt16HalfEven(double value) {

@@ -2,6 +2,7 @@
 
 #include "common/DurableWrite.h"
 
+#include <cerrno>
 #include <fstream>
 #include <new>
 #include <random>
@@ -14,6 +15,22 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 LoadResult<Bytes> failed(FileError error) { return {{}, FileStatus::failure(error)}; }
+
+// Why a file could not be read, in words the user can act on; the system's own words for
+// the rarer causes.
+std::string unreadableReason(const std::error_code& ec) {
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return "文件不存在！";
+    if (ec == std::errc::is_a_directory) return "这是一个文件夹，不是文件！";
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return "没有权限读取这个文件！";
+    if (!ec) return std::string(fileErrorMessage(FileError::Unreadable));
+    return "无法读取文件：" + ec.message();
+}
+
+LoadResult<Bytes> unreadable(const std::error_code& ec) {
+    return {{}, FileStatus::failure(FileError::Unreadable, unreadableReason(ec))};
+}
+LoadResult<Bytes> unreadable(std::errc why) { return unreadable(std::make_error_code(why)); }
 
 // A name for the temporary file next to `target`: ".<name>.<random>.tmp".
 fs::path temporaryName(const fs::path& target, std::mt19937_64& random) {
@@ -40,14 +57,18 @@ LoadResult<Bytes> read(const fs::path& path, SizeLimits limits) {
     try {
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
-        if (ec || !fs::is_regular_file(status)) return failed(FileError::Unreadable);
+        if (status.type() == fs::file_type::not_found) return unreadable(std::errc::no_such_file_or_directory);
+        if (ec) return unreadable(ec);
+        if (fs::is_directory(status)) return unreadable(std::errc::is_a_directory);
+        if (!fs::is_regular_file(status)) return failed(FileError::Unreadable);
         const std::uintmax_t length = fs::file_size(path, ec);
-        if (ec) return failed(FileError::Unreadable);
+        if (ec) return unreadable(ec);
         if (length < limits.minimum) return failed(FileError::TooSmall);
         if (length > limits.maximum) return failed(FileError::TooLarge);
 
+        errno = 0;
         std::ifstream in(path, std::ios::binary);
-        if (!in) return failed(FileError::Unreadable);
+        if (!in) return unreadable(std::error_code(errno, std::generic_category()));
         LoadResult<Bytes> result;
         result.value.resize(static_cast<std::size_t>(length));
         in.read(reinterpret_cast<char*>(result.value.data()), static_cast<std::streamsize>(length));

@@ -1,6 +1,9 @@
 #include "maps/EdtImage.h"
 
 #include "common/WholeFile.h"
+#include "maps/BuildingRecord.h"
+#include "maps/MapEndMarker.h"
+#include "maps/UnitRecord.h"
 
 #include <algorithm>
 
@@ -12,6 +15,15 @@ LoadResult<EdtImage> EdtImage::load(const std::filesystem::path& path, SizeLimit
 }
 
 FileStatus EdtImage::save(const std::filesystem::path& path) const { return WholeFile::writeSafely(path, bytes_); }
+
+bool EdtImage::looksLikeMap() const {
+    if (bytes_.size() <= MapHeader::Size) return false;
+    if (MapEndMarker::endsWith(bytes_)) return true;
+    const std::size_t left = bytes_.size() - MapHeader::Size;
+    const std::uint8_t first = bytes_[MapHeader::Size];
+    return (first == BuildingRecord::Tag && left >= BuildingRecord::Size) ||
+           (first == UnitRecord::Tag && left >= UnitRecord::Size);
+}
 
 void EdtImage::setHeader(const MapHeader& header) {
     const auto head = header.bytes();

@@ -29,6 +29,13 @@ public:
     bool empty() const { return bytes_.empty(); }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     std::span<std::uint8_t> mutableBytes() { return bytes_; }
+    // Hands the bytes over (to reuse their room) and leaves the image empty.
+    std::vector<std::uint8_t> takeBytes() { return std::move(bytes_); }
+
+    // Whether the image can be a map at all: a header and more, and either a record starts
+    // right after the header or the image ends with MapEndMarker (every map the game and the
+    // building and unit editor write has both). Anything else is plainly another kind of file.
+    bool looksLikeMap() const;
 
     // The first 376 bytes (0 where the image is shorter), and writing them back (only as far as
     // the image reaches; the length never changes).

@@ -6,6 +6,7 @@
 #include "maps/UnitRecord.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,6 +29,19 @@ public:
     static std::vector<std::uint8_t> rebuild(const MapHeader& header,
                                              std::span<const BuildingRecord> buildings,
                                              std::span<const UnitRecord> units);
+    // The same into `out`, whose bytes are all replaced (its room is reused: a large map can be
+    // rebuilt into the buffer it was read into).
+    static void rebuild(std::vector<std::uint8_t>& out, const MapHeader& header,
+                        std::span<const BuildingRecord> buildings, std::span<const UnitRecord> units);
+
+    // Where each record of a list lands in the rebuilt file: its number there (from 1, counted
+    // in its own kind, as the editor numbers a freshly opened file), or 0 when it is left out.
+    static std::vector<std::size_t> savedNumbers(std::span<const BuildingRecord> buildings);
+    static std::vector<std::size_t> savedNumbers(std::span<const UnitRecord> units);
+    // Whether the save gives every record the number it has in the list (all kept, already in
+    // the save order); one pass, without the numbers.
+    static bool keepsNumbers(std::span<const BuildingRecord> buildings);
+    static bool keepsNumbers(std::span<const UnitRecord> units);
 };
 
 }  // namespace torvane

@@ -22,6 +22,10 @@ namespace torvane {
 class CfgImage {
 public:
     static constexpr SizeLimits Limits{50};
+    // The largest file that can still be a settings file. Every field lies in the first 53
+    // bytes and the game writes a file of a few dozen bytes; 64 KiB leaves more than a
+    // thousandfold margin for any edition, while maps, pictures and programs are mostly larger.
+    static constexpr std::uintmax_t LargestPlausible = 64 * 1024;
 
     CfgImage() = default;
     explicit CfgImage(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}

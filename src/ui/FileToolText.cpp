@@ -4,8 +4,17 @@
 #include "common/FileStatus.h"
 
 namespace torvane {
+namespace {
+
+const QString kCaption = QStringLiteral("错误");
+
+}  // namespace
 
 std::filesystem::path toFilePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+void reportOpenRefusal(UiServices& ui, QWidget* parent, const FileStatus& status) {
+    ui.message(parent, QString::fromStdString(status.message), kCaption, MessageIcon::Warning);
+}
 
 QString saveFailedText(const FileStatus& status) {
     return QStringLiteral("保存失败！文件未被修改。\n%1").arg(QString::fromStdString(status.message));
@@ -13,12 +22,8 @@ QString saveFailedText(const FileStatus& status) {
 
 bool reportSave(UiServices& ui, QWidget* parent, const FileStatus& status) {
     if (status.ok()) return true;
-    ui.message(parent, saveFailedText(status), QStringLiteral("错误"), MessageIcon::Warning);
+    ui.message(parent, saveFailedText(status), kCaption, MessageIcon::Warning);
     return false;
-}
-
-QString readFailedText(const FileStatus& status) {
-    return QStringLiteral("打开失败！\n%1").arg(QString::fromStdString(status.message));
 }
 
 }  // namespace torvane

@@ -11,6 +11,7 @@ public:
 
     void message(QWidget* parent, const QString& text, std::optional<QString> title,
                  MessageIcon icon) override;
+    int ask(QWidget* parent, const Question& question) override;
     QString openFileName(QWidget* parent, const OpenFileRequest& request) override;
     void openUrl(const QUrl& url) override;
     void beep() override;

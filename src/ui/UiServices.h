@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,7 +19,18 @@ struct OpenFileRequest {
     QString startFolder;
 };
 
-// The services of the desktop that windows use: modal message boxes, the file-open dialog,
+// A modal question: its text, caption and icon, and the buttons it offers, by their captions,
+// from left to right. Esc and the close box answer with the escape button.
+struct Question {
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::Question;
+    QStringList buttons;
+    int defaultButton = 0;
+    int escapeButton = 0;
+};
+
+// The services of the desktop that windows use: modal message boxes and questions, the file-open dialog,
 // the shell's URL opener, the beep, ending the program and the "another copy running" query.
 // Windows receive it; tests hand in a recording stand-in, since a real modal box would block.
 class UiServices {
@@ -29,6 +41,12 @@ public:
     // ("Torvane"); an empty title is shown empty.
     virtual void message(QWidget* parent, const QString& text, std::optional<QString> title = std::nullopt,
                          MessageIcon icon = MessageIcon::None) = 0;
+    // Asks the question; the index of the button pressed. A stand-in that asks nobody answers
+    // as Esc would.
+    virtual int ask(QWidget* parent, const Question& question) {
+        (void)parent;
+        return question.escapeButton;
+    }
     virtual QString openFileName(QWidget* parent, const OpenFileRequest& request) = 0;
     virtual void openUrl(const QUrl& url) = 0;
     virtual void beep() = 0;

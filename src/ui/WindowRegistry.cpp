@@ -21,4 +21,11 @@ QWidget* WindowRegistry::show(const QString& name) {
 
 QWidget* WindowRegistry::find(const QString& name) const { return windows_.value(name); }
 
+bool WindowRegistry::closeAllExcept(const QWidget* keep) {
+    const QList<QPointer<QWidget>> open = windows_.values();
+    for (const QPointer<QWidget>& window : open)
+        if (window && window != keep && window->isVisible() && !window->close()) return false;
+    return true;
+}
+
 }  // namespace torvane

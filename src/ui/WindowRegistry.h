@@ -25,6 +25,9 @@ public:
     QWidget* show(const QString& name);
     // The open window of that name, or null.
     QWidget* find(const QString& name) const;
+    // Asks every open window but `keep` to close; a window may refuse (an editor whose user
+    // cancels the question about unsaved edits). Stops at the first refusal and returns false.
+    bool closeAllExcept(const QWidget* keep);
 
 private:
     QHash<QString, Factory> factories_;

@@ -1,6 +1,8 @@
 #include "MapBuilder.h"
 
+#include "maps/EdtImage.h"
 #include "maps/MapCoordinates.h"
+#include "maps/RecordLists.h"
 #include "maps/RecordListText.h"
 #include "maps/RecordScan.h"
 #include "maps/TypeWordForCode.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace torvane {
@@ -96,18 +99,38 @@ TEST(RecordScan, RecordEndingExactlyAtTheLastByteIsWhole) {
     EXPECT_EQ(scan.strayBytes, 0u);
 }
 
+// Every name of the table, written out; every other code (from well below to well above
+// the named ones) gives "(未知)".
 TEST(UnitNameTable, NamesCodesAndGivesUnknownOtherwise) {
-    const std::pair<int, std::string_view> cases[] = {
-        {1, "轻型防空"},     {15, "重型特派坦克"},   {16, "金币流入一级"}, {24, "生产加速流入三级"},
-        {25, "防护大炮"},    {29, "集束炮塔"},       {30, "轰炸机"},       {31, "运兵船"},
-        {34, "星体炸弹"},    {40, "飞碟"},           {46, "罗根炸弹"},     {100, "基地"},
-        {104, "空军打击力量"}, {108, "机械人工厂"},  {300, "(玩家)"},      {301, "(电脑)"},
-        {302, "(中立)"},     {603, "    (删除)"},   {604, "本程序会直接保存，请注意备份！"},
-        {0, "(未知)"},       {35, "(未知)"},        {39, "(未知)"},       {47, "(未知)"},
-        {99, "(未知)"},      {109, "(未知)"},       {299, "(未知)"},      {303, "(未知)"},
-        {602, "(未知)"},     {605, "(未知)"},       {-1, "(未知)"},
+    const std::map<int, std::string_view> names{
+        {1, "轻型防空"},         {2, "中型防空"},         {3, "重型防空"},
+        {4, "轻型炮兵"},         {5, "中型炮兵"},         {6, "重型炮兵"},
+        {7, "轻型装甲坦克"},     {8, "中型装甲坦克"},     {9, "重型装甲坦克"},
+        {10, "轻型喷火坦克"},    {11, "中型喷火坦克"},    {12, "重型喷火坦克"},
+        {13, "轻型特派坦克"},    {14, "中型特派坦克"},    {15, "重型特派坦克"},
+        {16, "金币流入一级"},    {17, "金币流入二级"},    {18, "金币流入三级"},
+        {19, "研究指数流入一级"}, {20, "研究指数流入二级"}, {21, "研究指数流入三级"},
+        {22, "生产加速流入一级"}, {23, "生产加速流入二级"}, {24, "生产加速流入三级"},
+        {25, "防护大炮"},        {26, "防空设施"},        {27, "离子炮塔"},
+        {28, "莱德风暴"},        {29, "集束炮塔"},
+        {30, "轰炸机"},          {31, "运兵船"},          {32, "战斗机"},
+        {33, "连环轰炸机"},      {34, "星体炸弹"},
+        {40, "飞碟"},            {41, "科迪亚克"},        {42, "空对空复仇者"},
+        {43, "美洲狮"},          {44, "格林机关炮"},      {45, "阿基里斯"},
+        {46, "罗根炸弹"},
+        {100, "基地"},           {101, "轻型坦克厂"},     {102, "中型坦克厂"},
+        {103, "重型坦克厂"},     {104, "空军打击力量"},   {105, "金钱生产器"},
+        {106, "太阳能收集器"},   {107, "风车加速器"},     {108, "机械人工厂"},
+        {300, "(玩家)"},         {301, "(电脑)"},         {302, "(中立)"},
+        {603, "    (删除)"},     {604, "本程序会直接保存，请注意备份！"},
     };
-    for (const auto& [code, name] : cases) EXPECT_EQ(UnitNameTable::name(code), name) << code;
+    ASSERT_EQ(names.size(), 55u);  // with "(未知)", the table's 56 names
+    for (int code = -300; code <= 1000; ++code) {
+        const auto named = names.find(code);
+        EXPECT_EQ(UnitNameTable::name(code), named == names.end() ? std::string_view("(未知)") : named->second)
+            << code;
+    }
+    EXPECT_EQ(UnitNameTable::unknown(), "(未知)");
 }
 
 TEST(RecordListText, LinesJoinOwnerCodeAndOrdinal) {
@@ -169,6 +192,62 @@ TEST(MapRecords, TypeWordAndEditorDefaults) {
     EXPECT_EQ(u.byte(17), 1);
     EXPECT_EQ(u.tileX(), 10);
     EXPECT_EQ(u.byte(20), 1);
+}
+
+// The editor's cells as RecordLists writes them: the code cell brings the type word of a
+// building or turret code along, the unit's two tile cells store pixels, every other cell is
+// its byte; values are capped to 0-255.
+TEST(RecordLists, CellWritesAndCap) {
+    struct Case {
+        bool building;
+        std::size_t cell;
+        std::uint8_t value;
+        std::vector<std::pair<std::size_t, int>> bytes;  // expected afterwards
+    };
+    const Case cases[] = {
+        {true, 4, 27, {{4, 27}, {52, 4}, {53, 6}}},
+        {true, 4, 30, {{4, 30}, {52, 224}, {53, 52}}},  // not a building code: the word stays
+        {true, 56, 2, {{56, 2}, {52, 224}}},
+        {true, 73, 9, {{73, 9}}},  // a cell nobody sees is a byte all the same
+        {false, RecordLists::TileXCell, 12, {{16, 144}, {17, 1}, {12, 80}}},
+        {false, RecordLists::TileYCell, 255, {{12, 240}, {13, 31}, {16, 80}}},
+        {false, 8, 2, {{8, 2}}},
+    };
+    for (const Case& c : cases) {
+        BuildingRecord b = BuildingRecord::makeNew(100);
+        UnitRecord u = UnitRecord::makeNew(1);
+        if (c.building)
+            RecordLists::writeCell(b, c.cell, c.value);
+        else
+            RecordLists::writeCell(u, c.cell, c.value);
+        for (const auto& [offset, value] : c.bytes)
+            EXPECT_EQ(c.building ? b.byte(offset) : u.byte(offset), value) << c.cell << " byte " << offset;
+    }
+    EXPECT_EQ(RecordLists::capped(-1), 0);
+    EXPECT_EQ(RecordLists::capped(999), 255);
+
+    RecordLists lists;
+    EXPECT_EQ(lists.addUnit(40), 0u);
+    EXPECT_EQ(lists.addBuilding(25), 0u);
+    EXPECT_EQ(lists.addBuilding(100), 1u);
+    EXPECT_EQ(lists.buildings[0], BuildingRecord::makeNew(25));
+    RecordLists::toggleDeleted(lists.units[0]);
+    EXPECT_FALSE(lists.units[0].present());
+    EXPECT_EQ(lists.rebuild().size(), 376u + 2 * 76 + 4);
+}
+
+TEST(EdtImage, TellsAMapFromOtherFiles) {
+    const std::pair<std::vector<std::uint8_t>, bool> cases[] = {
+        {MapBuilder().endMarker().bytes(), true},                      // header and end marker only
+        {MapBuilder().building(100, 0).bytes(), true},                 // a record, no marker
+        {MapBuilder().unit(1, 0).raw({5, 5, 5, 5}).bytes(), true},
+        {MapBuilder().raw({0}).endMarker().bytes(), true},              // junk, then the marker
+        {MapBuilder().padTo(600).bytes(), false},                       // zeros after the header
+        {MapBuilder().raw({123}).padTo(420).bytes(), false},            // a tag without its record
+        {MapBuilder().bytes(), false},                                  // the header alone
+        {std::vector<std::uint8_t>(56, 1), false},                      // a settings file
+    };
+    for (const auto& [bytes, isMap] : cases) EXPECT_EQ(EdtImage(bytes).looksLikeMap(), isMap) << bytes.size();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gamelink/MemoryMap.h"
 
+#include "ExpectedGameTables.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,6 +21,8 @@ TEST(MemoryMap, KnownAddresses) {
     EXPECT_EQ(MemoryMap::address(V::BlueMoney, GameEdition::WarManiac), 0x707590u);
     EXPECT_EQ(MemoryMap::address(V::CameraY, GameEdition::WarManiac), 0x707834u);
     EXPECT_EQ(MemoryMap::entry(V::BlueTurretFlags).groupSize, 5);
+    EXPECT_EQ(MemoryMap::address(V::MeteorCount, GameEdition::Base), 0x459548u);
+    EXPECT_EQ(MemoryMap::address(V::ShipSpeed, GameEdition::Base), 0x45932Cu);
     EXPECT_EQ(MemoryMap::byName("GreenResearch"), V::GreenResearch);
     EXPECT_FALSE(MemoryMap::byName("Nothing"));
 }
@@ -102,7 +106,11 @@ TEST(MemoryMap, BaseOnlyVariablesHaveNoWarManiacAddress) {
 
 TEST(MemoryMap, FireIntervalSitesInWriteOrder) {
     const auto sites = MemoryMap::FireIntervalSites(GameEdition::Base);
-    ASSERT_EQ(sites.size(), 26u);
+    ASSERT_EQ(sites.size(), test::kExpectedFireIntervalSites.size());
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        EXPECT_EQ(sites[i].address, test::kExpectedFireIntervalSites[i].address) << "site " << i + 1;
+        EXPECT_EQ(sites[i].bytes, test::kExpectedFireIntervalSites[i].bytes) << "site " << i + 1;
+    }
     EXPECT_EQ(sites.front().address, 0x46A83Cu);
     EXPECT_EQ(sites.back().address, 0x46B2E6u);
     int oneByte = 0;

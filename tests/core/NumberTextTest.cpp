@@ -1,5 +1,7 @@
 #include "common/NumberText.h"
 
+#include "CommaDecimalLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"2147483648", std::nullopt}, LockCase{"2147483647.5", std::nullopt},
                       LockCase{"", std::nullopt}, LockCase{"   ", std::nullopt}, LockCase{"abc", std::nullopt},
                       LockCase{"12abc", std::nullopt}, LockCase{"-", std::nullopt}, LockCase{".", std::nullopt},
-                      LockCase{"1e999", std::nullopt}, LockCase{"1 2", std::nullopt}));
+                      LockCase{"1e999", std::nullopt}, LockCase{"1 2", std::nullopt}, LockCase{"1e-999", 0},
+                      LockCase{"0.0001e400", std::nullopt}, LockCase{"3,5", std::nullopt}));
 
 struct EditorCase {
     std::string text;
@@ -48,7 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{"3.5", 4}, EditorCase{"-2.5", -2}, EditorCase{"1.5e1", 15}, EditorCase{"1d2", 100},
                       EditorCase{"1e", 1}, EditorCase{".5", 0}, EditorCase{"1.2.3", 1}, EditorCase{"-", 0},
                       EditorCase{"32767", 32767}, EditorCase{"-32768", -32768}, EditorCase{"32768", std::nullopt},
-                      EditorCase{"40000", std::nullopt}, EditorCase{"&HZZ", 0}, EditorCase{"&", 0}));
+                      EditorCase{"40000", std::nullopt}, EditorCase{"&HZZ", 0}, EditorCase{"&", 0},
+                      EditorCase{"1e400", std::nullopt}, EditorCase{"1e-400", 0}, EditorCase{"3,5", 3}));
+
+// A point is the decimal separator whatever the process locale says: under a locale that
+// writes decimals with a comma, "3.5" is still three and a half, not 3.
+TEST(NumberText, ReadsTheSameUnderACommaLocale) {
+    const test::CommaDecimalLocale comma;
+    ASSERT_TRUE(comma.found()) << test::CommaDecimalLocale::missing;
+    EXPECT_EQ(parseLockValue("3.5"), 4);
+    EXPECT_EQ(parseLockValue("2.5"), 2);
+    EXPECT_EQ(parseLockValue("-1.5e1"), -15);
+    EXPECT_EQ(parseLockValue("3,5"), std::nullopt);
+    EXPECT_EQ(numericPrefix("3.25"), 3.25);
+    EXPECT_EQ(parseEditorValue("3.5"), 4);
+    EXPECT_EQ(parseEditorValue("1.5d1"), 15);
+}
 
 TEST(EditorValue, LowByteOfOutOfByteRangeValues) {
     // A one-byte site receives the low byte of the 16-bit value.

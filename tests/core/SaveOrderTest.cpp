@@ -87,6 +87,47 @@ TEST(SaveOrder, EditedCodeOrOwnerDecidesOnTheNextSave) {
     EXPECT_EQ(rebuilt(map, scan).size(), 380u);
 }
 
+// Each record's saved number names that very record in the rebuilt file; records the save
+// leaves out have none.
+TEST(SaveOrder, SavedNumbersPointAtTheRecordsInTheRebuiltFile) {
+    const auto map = MapBuilder()
+                         .building(26, 1, 1)
+                         .building(100, 1, 2)
+                         .building(1, 0, 3)  // left out
+                         .unit(5, 2, 4)
+                         .building(101, 0, 5)
+                         .unit(6, 0, 6)
+                         .building(26, 1, 7)
+                         .unit(7, 4, 8)  // left out
+                         .unit(8, 0, 9)
+                         .building(108, 0, 10)
+                         .endMarker()
+                         .bytes();
+    RecordScan scan = RecordScan::run(map);
+    scan.buildings[4].setPresent(false);  // the second 26
+    const RecordScan saved = RecordScan::run(rebuilt(map, scan));
+    const auto buildings = SaveOrder::savedNumbers(scan.buildings);
+    const auto units = SaveOrder::savedNumbers(scan.units);
+    EXPECT_EQ(buildings, (std::vector<std::size_t>{4, 3, 0, 1, 0, 2}));
+    EXPECT_EQ(units, (std::vector<std::size_t>{3, 1, 0, 2}));
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        if (buildings[i] != 0) {
+            EXPECT_EQ(saved.buildings[buildings[i] - 1], scan.buildings[i]) << i;
+        }
+    }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i] != 0) {
+            EXPECT_EQ(saved.units[units[i] - 1], scan.units[i]) << i;
+        }
+    }
+    EXPECT_FALSE(SaveOrder::keepsNumbers(scan.buildings));
+    EXPECT_FALSE(SaveOrder::keepsNumbers(scan.units));
+    EXPECT_TRUE(SaveOrder::keepsNumbers(saved.buildings));  // a saved file is in the save order
+    EXPECT_TRUE(SaveOrder::keepsNumbers(saved.units));
+    scan.units[0].setPresent(false);  // a deleted record loses its number
+    EXPECT_FALSE(SaveOrder::keepsNumbers(std::span(scan.units).subspan(0, 1)));
+}
+
 TEST(SaveOrder, RebuildingARebuiltFileChangesNothing) {
     const auto map = MapBuilder().unit(1, 1).building(29, 1).raw({9}).building(102, 0).unit(2, 0).endMarker().bytes();
     const auto once = rebuilt(map, RecordScan::run(map));

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "common/FileFingerprint.h"
 #include "common/WholeFile.h"
 #include "maps/EdtImage.h"
 #include "maps/MapFileLimits.h"
@@ -47,11 +48,45 @@ TEST(WholeFile, EachToolsSizeLimits) {
     }
 }
 
+// A missing file and a folder are both unreadable, and the message says which.
 TEST(WholeFile, MissingFileOrFolderIsUnreadable) {
     TempFolder folder;
-    EXPECT_EQ(WholeFile::read(folder / "none.edt", {}).status.error, FileError::Unreadable);
-    EXPECT_EQ(WholeFile::read(folder.path(), {}).status.error, FileError::Unreadable);
+    const auto missing = WholeFile::read(folder / "none.edt", {}).status;
+    EXPECT_EQ(missing.error, FileError::Unreadable);
+    EXPECT_EQ(missing.message, "文件不存在！");
+    const auto inMissingFolder = WholeFile::read(folder / "gone" / "none.edt", {}).status;
+    EXPECT_EQ(inMissingFolder.message, "文件不存在！");
+    const auto aFolder = WholeFile::read(folder.path(), {}).status;
+    EXPECT_EQ(aFolder.error, FileError::Unreadable);
+    EXPECT_EQ(aFolder.message, "这是一个文件夹，不是文件！");
     EXPECT_EQ(EdtImage::load(folder / "none.edt", MapFileLimits::SideSwap).status.error, FileError::Unreadable);
+}
+
+// What a window remembers of its file tells a file changed on disk from one that is not.
+TEST(FileFingerprint, TellsAChangedFileFromTheSameBytes) {
+    TempFolder folder;
+    const auto bytes = bytesOf(70000, 3);  // more than one piece of the reading
+    const auto path = folder.write("m.edt", bytes);
+    const FileFingerprint opened = FileFingerprint::of(bytes);
+    EXPECT_TRUE(opened.present());
+    EXPECT_EQ(FileFingerprint::onDisk(path), opened);
+    folder.write("m.edt", bytes);  // written again with the same bytes: nothing to lose
+    EXPECT_EQ(FileFingerprint::onDisk(path), opened);
+
+    auto oneByte = bytes;
+    oneByte[40000] ^= 1;
+    folder.write("m.edt", oneByte);
+    EXPECT_NE(FileFingerprint::onDisk(path), opened);
+    auto shorter = bytes;
+    shorter.pop_back();
+    folder.write("m.edt", shorter);
+    EXPECT_NE(FileFingerprint::onDisk(path), opened);
+    EXPECT_EQ(FileFingerprint::onDisk(path).size(), bytes.size() - 1);
+
+    EXPECT_FALSE(FileFingerprint::onDisk(folder / "none.edt").present());
+    EXPECT_FALSE(FileFingerprint::onDisk(folder.path()).present());
+    EXPECT_NE(FileFingerprint::onDisk(folder / "none.edt"), opened);
+    EXPECT_NE(FileFingerprint::of({}), FileFingerprint());  // an empty file is still a file
 }
 
 TEST(WholeFile, SafeSaveReplacesTheFileAndLeavesNoTemporaryFile) {

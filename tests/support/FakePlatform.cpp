@@ -47,6 +47,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 ProcessId FakePlatform::windowProcess(std::optional<std::string_view>, std::string_view title) {
     ++lookups;
+    calls.emplace_back("windowProcess");
     return windowPresent && sameIgnoringCase(title, windowTitle) ? pid : 0;
 }
 

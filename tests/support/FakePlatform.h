@@ -31,6 +31,8 @@ public:
     // While the window is away, handles reach nothing either.
     int gameRun = 0;
 
+    // The calls of the game watch, in order: "enableDebugPrivilege", "windowProcess".
+    std::vector<std::string> calls;
     // Every byte ever written, in order: (address, byte).
     std::vector<std::pair<GameAddress, std::uint8_t>> writes;
     std::map<GameAddress, std::uint8_t> memory;
@@ -39,7 +41,10 @@ public:
 
     ProcessId windowProcess(std::optional<std::string_view> className, std::string_view title) override;
     std::unique_ptr<ProcessMemory> openProcess(ProcessId requested) override;
-    bool enableDebugPrivilege() override { return debugPrivilege; }
+    bool enableDebugPrivilege() override {
+        calls.emplace_back("enableDebugPrivilege");
+        return debugPrivilege;
+    }
     // Unless a test sets the clock, every look at it is a second after the one before: nothing
     // the game link remembers is recent, so it looks for the window on every FindGame.
     std::optional<std::chrono::steady_clock::time_point> clock;

@@ -21,6 +21,10 @@ public:
         MessageIcon icon;
     };
     QList<Message> messages;
+    // Questions asked, and the answers (button indexes) given in order; with no answer left
+    // a question is answered with its escape button, as Esc would.
+    QList<Question> questions;
+    QList<int> answers;
     QStringList fileAnswers;            // answered in order
     QList<OpenFileRequest> fileRequests;
     QStringList openedUrls;
@@ -29,10 +33,16 @@ public:
     bool otherCopy = false;
     // Runs while a message box "is shown", e.g. to look at the window state at that moment.
     std::function<void(const Message&)> onMessage;
+    std::function<void(const Question&)> onQuestion;
 
     void message(QWidget*, const QString& text, std::optional<QString> title, MessageIcon icon) override {
         messages.append({text, title, icon});
         if (onMessage) onMessage(messages.back());
+    }
+    int ask(QWidget*, const Question& question) override {
+        questions.append(question);
+        if (onQuestion) onQuestion(question);
+        return answers.isEmpty() ? question.escapeButton : answers.takeFirst();
     }
     QString openFileName(QWidget*, const OpenFileRequest& request) override {
         fileRequests.append(request);

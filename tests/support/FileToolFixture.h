@@ -9,6 +9,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -32,5 +33,16 @@ struct FileToolFixture {
     }
     QString file(const QString& name, const QByteArray& bytes) const { return writeTestFile(dir->path(), name, bytes); }
 };
+
+// The rows of a test of the question about unsaved edits: "edited" (false: nothing to ask)
+// and "answer" (0 save, 1 discard, 2 cancel; -1 none).
+inline void unsavedEditsRows() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no edits") << false << -1;
+    QTest::newRow("save") << true << 0;
+    QTest::newRow("discard") << true << 1;
+    QTest::newRow("cancel") << true << 2;
+}
 
 }  // namespace torvane::test

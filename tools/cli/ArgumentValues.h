@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +24,33 @@ std::optional<std::uint64_t> parseWholeNumber(std::string_view text);
 // "on"/"off" (also "1"/"0").
 std::optional<bool> parseSwitch(std::string_view text);
 
-// The arguments that are not options, and whether "--json" was among them. Any other
-// argument starting with "--" is returned in `unknownOption`.
-struct PlainArguments {
-    std::vector<std::string> plain;
-    bool json = false;
-    std::string unknownOption;
+// An owner: "player", "computer", "neutral" or 0, 1, 2.
+std::optional<std::uint8_t> parseOwner(std::string_view text);
+
+// Which options a command takes besides --json and --help.
+struct OptionSet {
+    bool dryRun = false;                  // --dry-run
+    bool output = false;                  // -o OUT (also --output OUT)
+    std::vector<std::string_view> named;  // --NAME VALUE (also --NAME=VALUE)
 };
-PlainArguments splitOptions(const std::vector<std::string>& args);
+
+// A command's arguments: the plain words in order, and the options.
+struct CommandLine {
+    std::vector<std::string> words;
+    bool json = false;
+    bool help = false;
+    bool dryRun = false;
+    std::optional<std::string> output;
+    std::map<std::string, std::string, std::less<>> named;
+};
+
+// Splits a command's arguments. "--" ends the options (a file named "-x" follows it). An
+// option the command does not take, a missing value or an option given twice throws a
+// usage error (CliError).
+CommandLine parseCommandLine(const std::vector<std::string>& args, const OptionSet& options);
+
+// Whether "--json" stands among the arguments before any "--" (so even a command line that
+// cannot be parsed is answered in JSON).
+bool asksForJson(const std::vector<std::string>& args);
 
 }  // namespace torvane::cli

@@ -1,58 +1,42 @@
 #include "CfgInfoCommand.h"
 
-#include "ArgumentValues.h"
-#include "JsonWriter.h"
-#include "Refusal.h"
-#include "Utf8Path.h"
-#include "settings/CfgImage.h"
+#include "CfgFields.h"
+#include "CommandFiles.h"
 
 namespace torvane::cli {
 
-int CfgInfoCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
-    const PlainArguments parsed = splitOptions(args);
-    if (!parsed.unknownOption.empty() || parsed.plain.size() != 1) {
-        reportProblem(err, "usage: torvane-cli " + std::string(usage()));
-        return ExitUsage;
-    }
-    const auto path = pathFromUtf8(parsed.plain.front());
-    const LoadResult<CfgImage> loaded = CfgImage::load(path);
-    if (!loaded.ok()) {
-        reportFileProblem(err, name(), path, loaded.status, CfgImage::Limits, false);
-        return ExitRefused;
-    }
-    const CfgImage& cfg = loaded.value;
-    if (parsed.json) {
-        JsonWriter json(out);
-        json.beginObject();
-        json.key("file").value(parsed.plain.front());
-        json.key("size").value(static_cast<std::int64_t>(cfg.size()));
+std::string_view CfgInfoCommand::summary() const { return "show the game's settings file"; }
+
+std::string_view CfgInfoCommand::help() const {
+    static const std::string text = "Shows the fields of the game's settings file under the keys cfg-set takes. Reads the\nfile only.\n\n" +
+                                    std::string(cfgKeysHelp());
+    return text;
+}
+
+int CfgInfoCommand::run(const CommandLine& line, Answer& answer) const {
+    if (line.words.size() != 1) throw usageError("cfg-info takes one FILE");
+    const std::string& file = line.words.front();
+    const CfgImage cfg = readSettings(name(), file, false);
+    const Fields fields = cfgFields(cfg);
+    if (answer.json()) {
+        JsonWriter& json = answer.begin();
+        json.key("file").value(file);
+        json.key("size").number(cfg.size());
         json.key("settings").beginObject();
-        for (const CfgField& f : CfgFields::Editable) {
-            json.key(f.key);
-            const auto v = cfg.value(f);
-            if (!v)
-                json.null();
-            else if (f.isSwitch)
-                json.value(*v != 0);
-            else
-                json.value(static_cast<std::int64_t>(*v));
-        }
+        writeFields(json, fields);
         json.endObject();
-        json.endObject();
-        out << '\n';
-        return ExitOk;
+        return answer.end();
     }
-    out << parsed.plain.front() << ": " << cfg.size() << " bytes\n";
-    for (const CfgField& f : CfgFields::Editable) {
-        out << "  " << f.key << " = ";
-        const auto v = cfg.value(f);
-        if (!v)
-            out << "(not in this file: it ends before byte " << f.offset << ")";
-        else if (f.isSwitch)
-            out << (*v == 0 ? "off" : *v == 1 ? "on" : "on (byte " + std::to_string(*v) + ")");
+    answer.out() << file << ": " << cfg.size() << " bytes\n";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        answer.out() << "  " << fields[i].key << " = ";
+        if (std::holds_alternative<std::monostate>(fields[i].value))
+            answer.out() << "(not in this file: it ends before byte " << CfgFields::Editable[i].offset << ")";
+        else if (CfgFields::Editable[i].isSwitch && std::holds_alternative<std::int64_t>(fields[i].value))
+            answer.out() << "on (byte " << valueText(fields[i].value) << ")";
         else
-            out << *v;
-        out << '\n';
+            answer.out() << valueText(fields[i].value);
+        answer.out() << '\n';
     }
     return ExitOk;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CliCommand.h"
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,7 +7,8 @@
 namespace torvane::cli {
 
 // Runs torvane-cli for the arguments after the program name: picks the command by its first
-// argument; no command, "help" or an unknown one prints the usage.
+// argument and answers help, --help and --version; a missing or unknown command is a usage
+// error (exit 2).
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace torvane::cli

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace torvane::cli {
@@ -24,6 +25,14 @@ public:
     JsonWriter& value(std::int64_t number);
     JsonWriter& value(bool flag);
     JsonWriter& null();
+    // Any whole number, signed or not, as a JSON number.
+    template <class Number>
+        requires std::is_integral_v<Number> && (!std::is_same_v<Number, bool>)
+    JsonWriter& number(Number n) {
+        separate();
+        out_ << +n;
+        return *this;
+    }
 
     static std::string quoted(std::string_view text);
 

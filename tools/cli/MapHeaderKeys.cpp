@@ -95,4 +95,13 @@ const MapHeaderKey* findMapHeaderKey(std::string_view name) {
     return nullptr;
 }
 
+Fields headerFields(const MapHeader& header) {
+    Fields fields;
+    for (const MapHeaderKey& k : allKeys()) {
+        const std::uint32_t v = k.read(header);
+        fields.push_back({k.name, k.isSwitch() ? FieldValue(v != 0) : numberValue(v)});
+    }
+    return fields;
+}
+
 }  // namespace torvane::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fields.h"
 #include "maps/MapHeader.h"
 
 #include <cstdint>
@@ -42,5 +43,8 @@ struct MapHeaderKey {
 
 std::span<const MapHeaderKey> mapHeaderKeys();  // in a fixed order, for printing
 const MapHeaderKey* findMapHeaderKey(std::string_view name);
+
+// Every header field under its key, in that order: numbers, switches as true/false.
+Fields headerFields(const MapHeader& header);
 
 }  // namespace torvane::cli

@@ -1,140 +1,66 @@
 #include "MapInfoCommand.h"
 
-#include "ArgumentValues.h"
-#include "JsonWriter.h"
+#include "CommandFiles.h"
 #include "MapHeaderKeys.h"
-#include "Refusal.h"
-#include "Utf8Path.h"
-#include "maps/EdtImage.h"
+#include "RecordFields.h"
 #include "maps/MapEndMarker.h"
 #include "maps/MapFileLimits.h"
-#include "maps/RecordListText.h"
 #include "maps/RecordScan.h"
-#include "maps/UnitNameTable.h"
 
 namespace torvane::cli {
-namespace {
 
-void writeJson(std::ostream& out, const std::string& file, const EdtImage& image, const RecordScan& scan) {
-    JsonWriter json(out);
-    json.beginObject();
-    json.key("file").value(file);
-    json.key("size").value(static_cast<std::int64_t>(image.size()));
-    json.key("header").beginObject();
-    const MapHeader header = image.header();
-    for (const MapHeaderKey& k : mapHeaderKeys()) {
-        json.key(k.name);
-        if (k.isSwitch())
-            json.value(k.read(header) != 0);
-        else
-            json.value(static_cast<std::int64_t>(k.read(header)));
-    }
-    json.endObject();
+std::string_view MapInfoCommand::summary() const { return "show a map's settings, buildings and units"; }
 
-    json.key("buildings").beginArray();
-    std::size_t ordinal = 0;
-    for (const BuildingRecord& b : scan.buildings) {
-        json.beginObject();
-        json.key("index").value(static_cast<std::int64_t>(++ordinal));
-        json.key("code").value(static_cast<std::int64_t>(b.code()));
-        json.key("name").value(RecordListText::buildingCodeName(b.code()));
-        json.key("owner").value(static_cast<std::int64_t>(b.owner()));
-        json.key("ownerName").value(UnitNameTable::ownerName(b.owner()));
-        json.key("x").value(static_cast<std::int64_t>(b.x()));
-        json.key("y").value(static_cast<std::int64_t>(b.y()));
-        json.key("level").value(static_cast<std::int64_t>(b.level()));
-        json.key("hitPoints").value(static_cast<std::int64_t>(b.hitPoints()));
-        json.key("satelliteDefence").value(static_cast<std::int64_t>(b.satelliteDefence()));
-        json.key("typeWord").value(static_cast<std::int64_t>(b.typeWord().value()));
-        json.key("slots").beginArray();
-        for (int s = 0; s < BuildingRecord::SlotCount; ++s) {
-            json.beginObject();
-            json.key("code").value(static_cast<std::int64_t>(b.unitSlot(s)));
-            if (b.unitSlot(s) == 0)
-                json.key("name").null();  // empty slot
-            else
-                json.key("name").value(UnitNameTable::name(b.unitSlot(s)));
-            json.key("upgrades").value(static_cast<std::int64_t>(b.upgrades(s)));
-            json.endObject();
-        }
+std::string_view MapInfoCommand::help() const {
+    return R"(Shows what a map holds: the settings of its header under the keys map-set takes, then
+every building (and turret) and every unit as map-records lists them, and how many bytes of
+the file belong to no record. Reads the file only.
+
+FILE must be a map (.edt or .net) of at least 380 bytes.
+)";
+}
+
+int MapInfoCommand::run(const CommandLine& line, Answer& answer) const {
+    if (line.words.size() != 1) throw usageError("map-info takes one FILE");
+    const std::string& file = line.words.front();
+    const EdtImage image = readMap(name(), file, MapFileLimits::BuildingUnitEditor, false);
+    const RecordScan scan = RecordScan::run(image.bytes());
+    const Fields header = headerFields(image.header());
+    const bool marker = MapEndMarker::endsWith(image.bytes());
+
+    if (answer.json()) {
+        JsonWriter& json = answer.begin();
+        json.key("file").value(file);
+        json.key("size").number(image.size());
+        json.key("header").beginObject();
+        writeFields(json, header);
+        json.endObject();
+        json.key("buildings").beginArray();
+        for (std::size_t i = 0; i < scan.buildings.size(); ++i)
+            writeRecord(json, {RecordKind::Building, i + 1}, buildingFields(scan.buildings[i]));
         json.endArray();
-        json.endObject();
+        json.key("units").beginArray();
+        for (std::size_t i = 0; i < scan.units.size(); ++i)
+            writeRecord(json, {RecordKind::Unit, i + 1}, unitFields(scan.units[i]));
+        json.endArray();
+        json.key("stray-bytes").number(scan.strayBytes);
+        json.key("end-marker").value(marker);
+        json.key("cut-off-tags").number(scan.cutOffTags);
+        return answer.end();
     }
-    json.endArray();
 
-    json.key("units").beginArray();
-    ordinal = 0;
-    for (const UnitRecord& u : scan.units) {
-        json.beginObject();
-        json.key("index").value(static_cast<std::int64_t>(++ordinal));
-        json.key("code").value(static_cast<std::int64_t>(u.code()));
-        json.key("name").value(RecordListText::unitCodeName(u.code()));
-        json.key("owner").value(static_cast<std::int64_t>(u.owner()));
-        json.key("ownerName").value(UnitNameTable::ownerName(u.owner()));
-        json.key("x").value(static_cast<std::int64_t>(u.tileX()));
-        json.key("y").value(static_cast<std::int64_t>(u.tileY()));
-        json.key("pixelX").value(static_cast<std::int64_t>(u.pixelX()));
-        json.key("pixelY").value(static_cast<std::int64_t>(u.pixelY()));
-        json.endObject();
-    }
-    json.endArray();
-    json.key("strayBytes").value(static_cast<std::int64_t>(scan.strayBytes));
-    json.key("cutOffTags").value(static_cast<std::int64_t>(scan.cutOffTags));
-    json.key("endMarker").value(MapEndMarker::endsWith(image.bytes()));
-    json.endObject();
-    out << '\n';
-}
-
-void writeText(std::ostream& out, const std::string& file, const EdtImage& image, const RecordScan& scan) {
+    std::ostream& out = answer.out();
     out << file << ": " << image.size() << " bytes\n\nheader:\n";
-    const MapHeader header = image.header();
-    for (const MapHeaderKey& k : mapHeaderKeys()) {
-        out << "  " << k.name << " = ";
-        if (k.isSwitch())
-            out << (k.read(header) != 0 ? "on" : "off");
-        else
-            out << k.read(header);
-        out << '\n';
-    }
+    for (const Field& f : header) out << "  " << f.key << " = " << valueText(f.value) << '\n';
     out << "\nbuildings: " << scan.buildings.size() << '\n';
-    std::size_t ordinal = 0;
-    for (const BuildingRecord& b : scan.buildings) {
-        out << "  " << RecordListText::building(b, ++ordinal) << "  code " << int{b.code()} << ", owner "
-            << int{b.owner()} << ", x " << int{b.x()} << ", y " << int{b.y()} << ", level " << int{b.level()}
-            << ", hit points " << int{b.hitPoints()} << '\n';
-    }
+    for (std::size_t i = 0; i < scan.buildings.size(); ++i)
+        out << "  " << recordText({RecordKind::Building, i + 1}, buildingFields(scan.buildings[i])) << '\n';
     out << "\nunits: " << scan.units.size() << '\n';
-    ordinal = 0;
-    for (const UnitRecord& u : scan.units) {
-        out << "  " << RecordListText::unit(u, ++ordinal) << "  code " << int{u.code()} << ", owner "
-            << int{u.owner()} << ", x " << u.tileX() << ", y " << u.tileY() << " (pixels " << u.pixelX() << ", "
-            << u.pixelY() << ")\n";
-    }
+    for (std::size_t i = 0; i < scan.units.size(); ++i)
+        out << "  " << recordText({RecordKind::Unit, i + 1}, unitFields(scan.units[i])) << '\n';
     out << "\nbytes in no record after the header: " << scan.strayBytes
-        << (MapEndMarker::endsWith(image.bytes()) ? " (end marker included)" : " (no end marker)") << '\n';
-    if (scan.cutOffTags > 0)
-        out << "tags too close to the end for their record (skipped): " << scan.cutOffTags << '\n';
-}
-
-}  // namespace
-
-int MapInfoCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
-    const PlainArguments parsed = splitOptions(args);
-    if (!parsed.unknownOption.empty() || parsed.plain.size() != 1) {
-        reportProblem(err, "usage: torvane-cli " + std::string(usage()));
-        return ExitUsage;
-    }
-    const auto path = pathFromUtf8(parsed.plain.front());
-    const LoadResult<EdtImage> loaded = EdtImage::load(path, MapFileLimits::BuildingUnitEditor);
-    if (!loaded.ok()) {
-        reportFileProblem(err, name(), path, loaded.status, MapFileLimits::BuildingUnitEditor, false);
-        return ExitRefused;
-    }
-    const RecordScan scan = RecordScan::run(loaded.value.bytes());
-    if (parsed.json)
-        writeJson(out, parsed.plain.front(), loaded.value, scan);
-    else
-        writeText(out, parsed.plain.front(), loaded.value, scan);
+        << (marker ? " (end marker included)" : " (no end marker)") << '\n';
+    if (scan.cutOffTags > 0) out << "tags too close to the end for their record (skipped): " << scan.cutOffTags << '\n';
     return ExitOk;
 }
 

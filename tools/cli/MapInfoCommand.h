@@ -4,13 +4,14 @@
 
 namespace torvane::cli {
 
-// map-info FILE [--json]: the header fields (by their map-set keys) and the building and
-// unit lists with names, owners and positions, as the building and unit editor finds them.
+// map-info FILE: the header fields (by their map-set keys) and every building and unit.
 class MapInfoCommand : public CliCommand {
 public:
     std::string_view name() const override { return "map-info"; }
     std::string_view usage() const override { return "map-info FILE [--json]"; }
-    int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const override;
+    std::string_view summary() const override;
+    std::string_view help() const override;
+    int run(const CommandLine& line, Answer& answer) const override;
 };
 
 }  // namespace torvane::cli

@@ -1,9 +1,9 @@
 #include "MapSetCommand.h"
 
 #include "MapHeaderKeys.h"
-#include "Refusal.h"
+#include "CommandFiles.h"
+#include "Fields.h"
 #include "SettingArgument.h"
-#include "Utf8Path.h"
 #include "maps/EdtImage.h"
 #include "maps/MapFileLimits.h"
 
@@ -20,33 +20,30 @@ struct Assignment {
 
 // Parses KEY=VALUE; numbers above a key's cap are brought down to it (with a note), as the
 // map settings editor does while typing; only the outcome, which has no cap, is refused.
-std::optional<Assignment> parseAssignment(const std::string& argument, std::ostream& err) {
+Assignment parseAssignment(const std::string& argument, Answer& answer) {
     const auto shapeOf = [](std::string_view name) -> std::optional<SettingShape> {
         const MapHeaderKey* key = findMapHeaderKey(name);
         if (key == nullptr) return std::nullopt;
         return SettingShape{key->isSwitch(), key->cap(), key->kind != HeaderKeyKind::TimeOutcome};
     };
-    const auto parsed = parseSettingArgument(argument, shapeOf, "map-info", err);
-    if (!parsed) return std::nullopt;
-    return Assignment{findMapHeaderKey(parsed->key), parsed->value};
+    const SettingArgument parsed = parseSettingArgument(argument, shapeOf, "map-set", answer);
+    return Assignment{findMapHeaderKey(parsed.key), parsed.value};
 }
 
 // The time group as the map settings editor stores it: turning the limit on proposes 5
 // minutes when none are stored and keeps a stored outcome 0-2 (else 0); turning it off clears
 // minutes and outcome; minutes and outcome need the limit on.
-bool applyTimeGroup(MapHeader& header, const std::map<HeaderKeyKind, std::uint32_t>& time, std::ostream& err) {
+void applyTimeGroup(MapHeader& header, const std::map<HeaderKeyKind, std::uint32_t>& time) {
     const auto limit = time.find(HeaderKeyKind::TimeLimit);
     const auto minutes = time.find(HeaderKeyKind::TimeMinutes);
     const auto outcome = time.find(HeaderKeyKind::TimeOutcome);
     const bool wasOn = header.timeLimitActive();
     const bool on = limit != time.end() ? limit->second != 0 : wasOn;
     if (!on) {
-        if (minutes != time.end() || outcome != time.end()) {
-            reportProblem(err, "time.minutes and time.outcome need the time limit on (add time.limit=on)");
-            return false;
-        }
+        if (minutes != time.end() || outcome != time.end())
+            throw usageError("time.minutes and time.outcome need the time limit on (add time.limit=on)");
         if (limit != time.end()) header.storeTimeLimit(false, 0, TimeOutcome::Accomplished);
-        return true;
+        return;
     }
     std::uint8_t m = header.timeLimitMinutes();
     if (!wasOn && m == 0) m = 5;
@@ -57,53 +54,71 @@ bool applyTimeGroup(MapHeader& header, const std::map<HeaderKeyKind, std::uint32
     header.setTimeLimitActive(true);
     header.setTimeLimitMinutes(m);
     header.setByte(MapHeader::TimeOutcomeOffset, o);
-    return true;
 }
 
 }  // namespace
 
-int MapSetCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
-    if (args.size() < 2 || args.front().starts_with("-")) {
-        reportProblem(err, "usage: torvane-cli " + std::string(usage()));
-        return ExitUsage;
-    }
+std::string_view MapSetCommand::summary() const { return "change a map's settings: money, research, air force, turrets, time"; }
+
+std::string_view MapSetCommand::help() const {
+    return R"(Changes the settings in a map's header as the map settings editor does, with its caps:
+  torvane-cli map-set M05.edt player.money=50000 computer.turret.ion-cannon=off time.limit=on
+
+Keys (player.* and computer.* each):
+  player.money                  0-900000
+  player.research               0-9900
+  player.ufo-attack             0-255
+  player.ufo-production         on (UFOs can be produced) or off (barred)
+  player.air.bomber, player.air.meteor-bomb, player.air.troop-ship, player.air.carpet-bomber,
+  player.air.fighter            air force counts, 0-255
+  player.turret.defence-cannon, player.turret.anti-air, player.turret.ion-cannon,
+  player.turret.ryder-storm, player.turret.cluster-cannon    on or off
+  time.limit                    on or off
+  time.minutes                  0-255 (needs the time limit on)
+  time.outcome                  when the time runs out: 0 任务完成 (accomplished), 1 任务失败
+                                (failed), 2 援军到达 (reinforcements arrive); needs the limit on
+Larger numbers are brought down to the cap, with a note. Turning the time limit on proposes 5
+minutes when the map holds none; turning it off clears the minutes and the outcome.
+map-info shows the current values under the same keys.
+
+Only the header changes; the file keeps its length and every record. FILE must be a map of
+at least 533 bytes. It is written in place, unless -o OUT names another file to write (FILE
+is then only read); the save goes to a temporary file that then replaces the target.
+  --dry-run   show what would change; write nothing
+  -o OUT      write the result to OUT instead of FILE
+)";
+}
+
+int MapSetCommand::run(const CommandLine& line, Answer& answer) const {
+    if (line.words.size() < 2) throw usageError("map-set takes FILE and at least one KEY=VALUE");
+    const std::string& file = line.words.front();
     std::vector<Assignment> assignments;
     std::map<HeaderKeyKind, std::uint32_t> time;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const auto a = parseAssignment(args[i], err);
-        if (!a) return ExitUsage;
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        const Assignment a = parseAssignment(line.words[i], answer);
         for (const Assignment& earlier : assignments)
-            if (earlier.key == a->key) {
-                reportProblem(err, a->key->name + " is given twice");
-                return ExitUsage;
-            }
-        assignments.push_back(*a);
-        const HeaderKeyKind kind = a->key->kind;
+            if (earlier.key == a.key) throw usageError(a.key->name + " is given twice");
+        assignments.push_back(a);
+        const HeaderKeyKind kind = a.key->kind;
         if (kind == HeaderKeyKind::TimeLimit || kind == HeaderKeyKind::TimeMinutes || kind == HeaderKeyKind::TimeOutcome)
-            time[kind] = a->value;
+            time[kind] = a.value;
     }
 
-    const auto path = pathFromUtf8(args.front());
-    LoadResult<EdtImage> loaded = EdtImage::load(path, MapFileLimits::MapSettingsEditor);
-    if (!loaded.ok()) {
-        reportFileProblem(err, name(), path, loaded.status, MapFileLimits::MapSettingsEditor, true);
-        return ExitRefused;
-    }
-    MapHeader header = loaded.value.header();
+    EdtImage image = readMap(name(), file, MapFileLimits::MapSettingsEditor, true);
+    MapHeader header = image.header();
+    const Fields before = headerFields(header);
     for (const Assignment& a : assignments) {
         const HeaderKeyKind kind = a.key->kind;
         if (kind != HeaderKeyKind::TimeLimit && kind != HeaderKeyKind::TimeMinutes && kind != HeaderKeyKind::TimeOutcome)
             a.key->write(header, a.value);
     }
-    if (!applyTimeGroup(header, time, err)) return ExitUsage;
-    loaded.value.setHeader(header);
-    const FileStatus saved = loaded.value.save(path);
-    if (!saved.ok()) {
-        reportFileProblem(err, name(), path, saved, MapFileLimits::MapSettingsEditor, true);
-        return ExitRefused;
-    }
-    out << args.front() << ": " << assignments.size() << (assignments.size() == 1 ? " field" : " fields") << " set\n";
-    return ExitOk;
+    applyTimeGroup(header, time);
+    image.setHeader(header);
+    const auto changes = changedFields(before, headerFields(header));
+
+    OutputFile output(name(), line, file);
+    output.write(image.bytes(), image.size());
+    return output.answerChanges(answer, changes);
 }
 
 }  // namespace torvane::cli

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Answer.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,10 @@ struct SettingArgument {
 };
 
 // Reads one "KEY=VALUE" argument of map-set or cfg-set. `shapeOf` gives the key's shape, or
-// nothing for an unknown key; `listCommand` names the command that lists the keys. Every
-// problem is reported on err, and the answer is then nothing.
-std::optional<SettingArgument> parseSettingArgument(
-    std::string_view argument, const std::function<std::optional<SettingShape>(std::string_view)>& shapeOf,
-    std::string_view listCommand, std::ostream& err);
+// nothing for an unknown key; `command` names the command whose help lists the keys. A
+// problem throws a usage error; a cap is noted on the answer.
+SettingArgument parseSettingArgument(std::string_view argument,
+                                     const std::function<std::optional<SettingShape>(std::string_view)>& shapeOf,
+                                     std::string_view command, Answer& answer);
 
 }  // namespace torvane::cli

@@ -1,5 +1,7 @@
 #include "StandInGame.h"
 
+#include "EditorSiteStock.h"
+
 #include "advanced/LivePatch.h"
 #include "advanced/UnitAttributeMap.h"
 #include "gamelink/MemoryMap.h"
@@ -49,6 +51,7 @@ void StandInGame::seed() {
             put(w.address, static_cast<std::uint32_t>(w.value), w.width);
     for (const LivePatch& patch : LivePatch::all())
         for (const SiteWrite& w : patch.writes(false)) put(w.address, static_cast<std::uint32_t>(w.value), w.width);
+    for (const StockByte& s : editorSiteStock()) put(s.address, s.value, 1);
     // A game in progress: some money and research on both sides, the view somewhere.
     for (GameEdition e : {GameEdition::Base, GameEdition::WarManiac}) {
         put(*MemoryMap::address(GameVariable::BlueMoney, e), 3000, 4);

@@ -1,6 +1,7 @@
 #include "maps/ui/BudUni.h"
 
 #include "ui/AppContext.h"
+#include "ui/FileToolQuestions.h"
 #include "ui/FileToolText.h"
 #include "ui/SecondCopyCheck.h"
 #include "ui/UiServices.h"
@@ -10,11 +11,13 @@
 #include "maps/MapCoordinates.h"
 #include "maps/MapFileLimits.h"
 #include "maps/RecordListText.h"
+#include "maps/RecordLists.h"
 #include "maps/RecordScan.h"
 #include "maps/SaveOrder.h"
 #include "maps/UnitNameTable.h"
 #include "maps/ui/RecordListModel.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -85,8 +89,8 @@ constexpr std::array<CellPlace, 17> kBuildingCells{{
 }};
 
 // The visible unit cells, headings Label1(17)-Label1(20). Cells 20 and 21 show map tiles.
-constexpr int kTileYCell = 20;
-constexpr int kTileXCell = 21;
+constexpr int kTileYCell = static_cast<int>(RecordLists::TileYCell);
+constexpr int kTileXCell = static_cast<int>(RecordLists::TileXCell);
 constexpr std::array<CellPlace, 4> kUnitCells{{
     {4, 0, 0, "单位代码"},
     {8, 0, 1, "单位所属"},
@@ -112,10 +116,10 @@ constexpr std::array<int, 6> kLegendLine{0, 0, 1, 2, 1, 2};
 
 // The type choosers: item i of Cbo1 stands for code i + 100 (i <= 8) or i + 16; item i of
 // Cbo2 for code i + 1 (i <= 14) or i + 25.
-constexpr int buildingCodeOfItem(int item) { return item <= 8 ? item + 100 : item + 16; }
-constexpr int unitCodeOfItem(int item) { return item <= 14 ? item + 1 : item + 25; }
-constexpr int kBuildingItems = 14;
-constexpr int kUnitItems = 22;
+constexpr int buildingCodeOfItem(int item) { return UnitNameTable::BuildingCodes[static_cast<std::size_t>(item)]; }
+constexpr int unitCodeOfItem(int item) { return UnitNameTable::UnitCodes[static_cast<std::size_t>(item)]; }
+constexpr int kBuildingItems = static_cast<int>(UnitNameTable::BuildingCodes.size());
+constexpr int kUnitItems = static_cast<int>(UnitNameTable::UnitCodes.size());
 
 const char* const kCellProperty = "torvaneCell";
 const char* const kPageProperty = "torvanePage";
@@ -196,6 +200,9 @@ void BudUni::buildTopBar() {
     pathLabel_ = makeLabel(this, QString(), twips(120, 570, 11760, 300));
     pathLabel_->setObjectName(QStringLiteral("SS"));
     pathLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    anchor(pageButtons_[2], MoveRight);
+    anchor(statusLabel_, Wider);
+    anchor(pathLabel_, Wider);
 
     connect(openButton_, &QPushButton::clicked, this, &BudUni::openFile);
     connect(saveButton_, &QPushButton::clicked, this, &BudUni::saveFile);
@@ -214,6 +221,7 @@ QGroupBox* BudUni::buildPage(Page page) {
     frame->setGeometry(twips(120, 930, 11760, 3480));  // both pages in the same place
     frame->setProperty(kPageProperty, index);
     frame->installEventFilter(this);
+    anchor(frame, Wider | Taller);
 
     auto* list = new QListView(frame);
     list->setObjectName(buildings ? QStringLiteral("List1") : QStringLiteral("List2"));
@@ -221,6 +229,7 @@ QGroupBox* BudUni::buildPage(Page page) {
     list->setUniformItemSizes(true);  // rows of one height: no per-row measuring of big maps
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    anchor(list, Wider | Taller);
     auto* model = new RecordListModel(
         buildings ? RecordListModel::LineOf([this](int row) { return buildingLine(row); })
                   : RecordListModel::LineOf([this](int row) { return unitLine(row); }),
@@ -250,7 +259,11 @@ QGroupBox* BudUni::buildPage(Page page) {
                                                                  QStringLiteral("删除(Del)"), twips(150, 3030, 3000, 360));
     auto* locate = makeButton(frame, buildings ? "Command7" : "Command8", QStringLiteral("坐标定位"),
                               twips(9900, 2730, 1650, 420));
-    makeLabel(frame, QStringLiteral(" 辅助功能"), twips(9900, 2430, 1650, 270));
+    anchor(locate, MoveRight | MoveDown);
+    anchor(makeLabel(frame, QStringLiteral(" 辅助功能"), twips(9900, 2430, 1650, 270)), MoveRight | MoveDown);
+    for (QWidget* below : std::initializer_list<QWidget*>{chooser, addButtons_[static_cast<std::size_t>(index)],
+                                                          deleteButtons_[static_cast<std::size_t>(index)]})
+        anchor(below, MoveDown);
     connect(addButtons_[static_cast<std::size_t>(index)], &QPushButton::clicked, this,
             buildings ? &BudUni::addBuilding : &BudUni::addUnit);
     connect(deleteButtons_[static_cast<std::size_t>(index)], &QPushButton::clicked, this,
@@ -264,7 +277,7 @@ QGroupBox* BudUni::buildPage(Page page) {
     for (qsizetype line = 0; line < help.size(); ++line) {
         // The unit page's only help line sits right under its single row of cells.
         const int top = (buildings ? kHelpTop : kRowTops[1]) + kHelpStep * static_cast<int>(line);
-        makeLabel(frame, help[line], twips(kCellsLeft, top, 5700, 270));
+        anchor(makeLabel(frame, help[line], twips(kCellsLeft, top, 5700, 270)), MoveRight);
     }
 
     // Cells: every byte has one; those without a place in the grid exist but stay hidden.
@@ -278,9 +291,11 @@ QGroupBox* BudUni::buildPage(Page page) {
         headings_.push_back(heading);
         cell->setGeometry(twips(left, top + kHeadingHeight, kCellWidth, kCellHeight));
         cell->show();
+        anchor(heading, MoveRight);
+        anchor(cell, MoveRight);
     };
     const auto makeCell = [&](const char* name, int cell) {
-        auto* label = new QLabel(QStringLiteral("0"), frame);
+        auto* label = new QLabel(frame);  // empty while there is no record to show
         label->setObjectName(indexed(name, cell));
         label->setAlignment(Qt::AlignCenter);
         label->setProperty(kCellProperty, cell);
@@ -315,6 +330,7 @@ void BudUni::buildLegend() {
     legend_ = new QFrame(this);
     legend_->setObjectName(QStringLiteral("Legend"));
     legend_->setGeometry(twips(120, 4545, 11760, 1830));
+    anchor(legend_, MoveDown);
     // A font where a Chinese character is exactly two letters wide, so that the codes of the
     // tables' second lines stand roughly under their names.
     QFont tableFont;
@@ -356,31 +372,63 @@ void BudUni::load() {
     }
 }
 
-void BudUni::setWindowHeight(int heightTwips) { setFixedSize(kWidthTwips / 15, heightTwips / 15); }
+// The design size is the smallest; a larger window gives the extra room to the lists. Showing
+// or hiding the legend changes the height by the legend's and keeps any extra height.
+void BudUni::setWindowHeight(int heightTwips) {
+    const bool sized = minimumHeight() > 0;  // false the first time, while the window is made
+    const int extra = sized ? std::max(0, height() - minimumHeight()) : 0;
+    const QSize design(kWidthTwips / 15, heightTwips / 15);
+    setMinimumSize(design);
+    resize(sized ? std::max(width(), design.width()) : design.width(), design.height() + extra);
+    applyLayout();
+}
+
+void BudUni::anchor(QWidget* widget, int stretch) { anchored_.push_back({widget, widget->geometry(), stretch}); }
+
+void BudUni::applyLayout() {
+    if (size() == laidOutFor_) return;
+    laidOutFor_ = size();
+    const int dw = std::max(0, width() - kWidthTwips / 15);
+    const int dh = std::max(0, height() - minimumHeight());
+    for (const Anchored& a : anchored_) {
+        QRect r = a.design;
+        r.translate((a.stretch & MoveRight) ? dw : 0, (a.stretch & MoveDown) ? dh : 0);
+        if (a.stretch & Wider) r.setWidth(r.width() + dw);
+        if (a.stretch & Taller) r.setHeight(r.height() + dh);
+        a.widget->setGeometry(r);
+    }
+    hideEditBox();  // its cell may have moved
+}
+
+void BudUni::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyLayout();
+}
 
 // ---- open and save ----------------------------------------------------------------------
 
 void BudUni::openFile() {
+    if (!settleEdits()) return;
     const QString chosen = context_.ui.openFileName(
         this, {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
                context_.programFolder});
     // A cancelled dialog or a refused file leaves everything as it was, the path included:
     // the map shown stays the one a Save writes, and it is only ever written to its own file.
     if (chosen.isEmpty()) return;
+    loadFrom(chosen);
+}
 
+bool BudUni::loadFrom(const QString& chosen) {
     LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::BuildingUnitEditor);
-    if (loaded.status.error == FileError::TooSmall) {
-        context_.ui.message(this, QStringLiteral("文件长度太小！"), QStringLiteral("程序终止"));
-        return;
-    }
     if (!loaded.ok()) {
-        context_.ui.message(this, QStringLiteral("文件打不开！\n") + text(loaded.status.message),
-                            QStringLiteral("出错！"), MessageIcon::Error);
-        return;
+        reportOpenRefusal(context_.ui, this, loaded.status);
+        return false;
     }
 
     hideEditBox();
     path_ = chosen;
+    fingerprint_ = FileFingerprint::of(loaded.value.bytes());
+    edited_ = false;
     header_ = loaded.value.header();
     RecordScan scan = RecordScan::run(loaded.value.bytes());
     buildings_ = std::move(scan.buildings);
@@ -391,34 +439,62 @@ void BudUni::openFile() {
     for (QPushButton* button : {addButtons_[0], addButtons_[1], deleteButtons_[0], deleteButtons_[1]}) {
         button->setEnabled(true);
     }
-    if (!units_.empty()) selectRow(Page::Units, 0);
-    if (!buildings_.empty()) selectRow(Page::Buildings, 0);
+    // A page without records shows no values: none of the previous map's stay behind.
+    if (units_.empty()) clearCells(Page::Units); else selectRow(Page::Units, 0);
+    if (buildings_.empty()) clearCells(Page::Buildings); else selectRow(Page::Buildings, 0);
     pathLabel_->setText(QDir::toNativeSeparators(path_));
     pathLabel_->setToolTip(pathLabel_->text());
     statusLabel_->setText(notice());
+    return true;
 }
 
-void BudUni::saveFile() {
+bool BudUni::settleEdits() {
+    return settleUnsavedEdits(context_.ui, this, path_, edited_, [this] { return saveFile(); });
+}
+
+bool BudUni::saveFile() {
     if (path_.isEmpty()) {
-        context_.ui.message(this, QStringLiteral("错误！文件没找到！"), QStringLiteral("出错！"), MessageIcon::Error);
-        return;
+        context_.ui.message(this, QStringLiteral("错误！文件没找到！"), QStringLiteral("错误"), MessageIcon::Warning);
+        return false;
     }
-    // The header belongs to the map settings editor: take it as it stands in the file now, so a
-    // save here keeps settings saved there while this window was open. When the file cannot be
-    // read any more, the header read at open is written.
-    const LoadResult<EdtImage> current = EdtImage::load(toFilePath(path_), MapFileLimits::BuildingUnitEditor);
-    const MapHeader header = current.ok() ? current.value.header() : header_;
-    const std::vector<std::uint8_t> bytes = SaveOrder::rebuild(header, buildings_, units_);
+    // The file must still be the one this window opened (or last saved): another program or
+    // window may have changed it since, and its work is not written over without a question.
+    if (!mayWriteOver(context_.ui, this, path_, fingerprint_, [this] { loadFrom(path_); })) return false;
+    // Records the rebuild cannot carry (an owner or a building code without a name, "(未知)"
+    // in the lists) are left out of the file; the user hears how many before anything is written.
+    const auto dropped = std::count_if(buildings_.begin(), buildings_.end(),
+                                       [](const BuildingRecord& b) { return b.present() && !SaveOrder::keeps(b); }) +
+                         std::count_if(units_.begin(), units_.end(),
+                                       [](const UnitRecord& u) { return u.present() && !SaveOrder::keeps(u); });
+    if (dropped > 0) {
+        const int answer = context_.ui.ask(
+            this, {QStringLiteral("有 %1 条记录的代码或所属无法保存（列表中显示为“(未知)”），保存时会被丢掉。\n"
+                                  "仍要保存吗？")
+                       .arg(dropped),
+                   QStringLiteral("注意"), MessageIcon::Warning, {QStringLiteral("保存"), QStringLiteral("取消")}, 1, 1});
+        if (answer != 0) return false;
+    }
+    // The header is taken as it stands in the file now (RecordLists::saveBytes).
+    const std::vector<std::uint8_t> bytes = RecordLists::saveBytes(toFilePath(path_), header_, buildings_, units_);
     const FileStatus saved = WholeFile::writeSafely(toFilePath(path_), bytes);
     if (!saved.ok()) {
         statusTimer_->stop();  // an earlier "保存完毕！" must not stand beside a failed save
         statusLabel_->setText(notice());
-        context_.ui.message(this, saveFailedText(saved),
-                            QStringLiteral("出错！"), MessageIcon::Error);
-        return;
+        reportSave(context_.ui, this, saved);
+        return false;
     }
+    fingerprint_ = FileFingerprint::of(bytes);
+    edited_ = false;
     statusLabel_->setText(QStringLiteral("保存完毕！"));
     statusTimer_->start();
+    return true;
+}
+
+void BudUni::closeEvent(QCloseEvent* event) {
+    if (settleEdits())
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 // ---- lists and cells --------------------------------------------------------------------
@@ -470,6 +546,14 @@ void BudUni::showBuildingCells(int row) {
     const BuildingRecord& building = buildings_[static_cast<std::size_t>(row)];
     for (std::size_t cell = 0; cell < BuildingRecord::Size; ++cell) {
         buildingCells_[cell]->setText(QString::number(building.byte(cell)));
+    }
+}
+
+void BudUni::clearCells(Page page) {
+    if (page == Page::Buildings) {
+        for (QLabel* cell : buildingCells_) cell->clear();
+    } else {
+        for (QLabel* cell : unitCells_) cell->clear();
     }
 }
 
@@ -533,14 +617,14 @@ void BudUni::editTextChanged(const QString& boxText) {
     bool numeric = false;
     int value = boxText.toInt(&numeric);
     if (!numeric) value = 0;
-    if (value > 255) {
-        editBox_->setText(QStringLiteral("255"));  // runs this again with 255
+    if (value > RecordLists::CellCap) {
+        editBox_->setText(QString::number(RecordLists::CellCap));  // runs this again with 255
         return;
     }
     if (!editArmed_) return;
     // The box only ever holds digits the user typed; a value the window put there itself (a
     // tile left of the map shows -1) is brought into range before it is stored.
-    value = std::clamp(value, 0, 255);
+    value = RecordLists::capped(value);
     if (editPage_ == Page::Buildings) {
         writeBuildingCell(editCell_, value);
     } else {
@@ -553,13 +637,12 @@ void BudUni::writeBuildingCell(int cell, int value) {
     if (row < 0) return;
     BuildingRecord& building = buildings_[static_cast<std::size_t>(row)];
     const auto byte = static_cast<std::uint8_t>(value);
+    edited_ = true;
+    RecordLists::writeCell(building, static_cast<std::size_t>(cell), byte);
     if (cell == static_cast<int>(BuildingRecord::CodeOffset)) {
-        building.editCode(byte);
         buildingCells_[BuildingRecord::TypeWordOffset]->setText(QString::number(building.byte(BuildingRecord::TypeWordOffset)));
         buildingCells_[BuildingRecord::TypeWordOffset + 1]->setText(
             QString::number(building.byte(BuildingRecord::TypeWordOffset + 1)));
-    } else {
-        building.setByte(static_cast<std::size_t>(cell), byte);
     }
     if (cell == static_cast<int>(BuildingRecord::CodeOffset) || cell == static_cast<int>(BuildingRecord::OwnerOffset)) {
         models_[0]->refreshRow(row);
@@ -572,19 +655,14 @@ void BudUni::writeUnitCell(int cell, int value) {
     if (row < 0) return;
     UnitRecord& unit = units_[static_cast<std::size_t>(row)];
     const auto byte = static_cast<std::uint8_t>(value);
+    edited_ = true;
     const auto refresh = [&](std::size_t offset) {
         unitCells_[offset]->setText(QString::number(unit.byte(offset)));
         unitCells_[offset + 1]->setText(QString::number(unit.byte(offset + 1)));
     };
-    if (cell == kTileYCell) {
-        unit.setTileY(byte);
-        refresh(UnitRecord::YPixelOffset);
-    } else if (cell == kTileXCell) {
-        unit.setTileX(byte);
-        refresh(UnitRecord::XPixelOffset);
-    } else {
-        unit.setByte(static_cast<std::size_t>(cell), byte);
-    }
+    RecordLists::writeCell(unit, static_cast<std::size_t>(cell), byte);
+    if (cell == kTileYCell) refresh(UnitRecord::YPixelOffset);
+    if (cell == kTileXCell) refresh(UnitRecord::XPixelOffset);
     if (cell == static_cast<int>(UnitRecord::CodeOffset) || cell == static_cast<int>(UnitRecord::OwnerOffset)) {
         models_[1]->refreshRow(row);
     }
@@ -596,6 +674,7 @@ void BudUni::writeUnitCell(int cell, int value) {
 void BudUni::addBuilding() {
     const auto code = static_cast<std::uint8_t>(buildingCodeOfItem(std::max(typeChoosers_[0]->currentIndex(), 0)));
     buildings_.push_back(BuildingRecord::makeNew(code));
+    edited_ = true;
     models_[0]->appendRow();
     selectRow(Page::Buildings, static_cast<int>(buildings_.size()) - 1);
 }
@@ -603,6 +682,7 @@ void BudUni::addBuilding() {
 void BudUni::addUnit() {
     const auto code = static_cast<std::uint8_t>(unitCodeOfItem(std::max(typeChoosers_[1]->currentIndex(), 0)));
     units_.push_back(UnitRecord::makeNew(code));
+    edited_ = true;
     models_[1]->appendRow();
     selectRow(Page::Units, static_cast<int>(units_.size()) - 1);
 }
@@ -610,14 +690,15 @@ void BudUni::addUnit() {
 void BudUni::toggleDeleted(Page page) {
     const int row = selectedRow(page);
     if (row < 0) return;
+    edited_ = true;
     if (page == Page::Buildings) {
         BuildingRecord& building = buildings_[static_cast<std::size_t>(row)];
-        building.setPresent(!building.present());
+        RecordLists::toggleDeleted(building);
         models_[0]->refreshRow(row);
         selectBuilding(row);
     } else {
         UnitRecord& unit = units_[static_cast<std::size_t>(row)];
-        unit.setPresent(!unit.present());
+        RecordLists::toggleDeleted(unit);
         models_[1]->refreshRow(row);
         selectUnit(row);
     }

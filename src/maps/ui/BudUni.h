@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileFingerprint.h"
 #include "maps/BuildingRecord.h"
 #include "maps/MapHeader.h"
 #include "maps/UnitRecord.h"
@@ -29,6 +30,9 @@ class RecordListModel;
 // file, shows the bytes of the selected record in cells, edits one byte (or one unit tile
 // coordinate) at a time through a small box laid over the clicked cell, adds records of a
 // chosen type, marks records deleted or restores them, and saves by rebuilding the file.
+// Edits not yet saved are never lost without a question, and a file changed on disk since
+// it was opened is never written over without one. The window may be made larger: its lists
+// grow with it.
 class BudUni final : public QWidget {
     Q_OBJECT
 public:
@@ -37,9 +41,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Page { Buildings = 0, Units = 1 };
+
+    // How a control follows the window when it is made larger than its design size.
+    enum Stretch { MoveRight = 1, MoveDown = 2, Wider = 4, Taller = 8 };
+    struct Anchored {
+        QWidget* widget;
+        QRect design;
+        int stretch;
+    };
 
     void buildTopBar();
     QGroupBox* buildPage(Page page);
@@ -47,7 +61,12 @@ private:
     void load();
 
     void openFile();
-    void saveFile();
+    // Reads the file and shows it; a refused file leaves everything as it was.
+    bool loadFrom(const QString& path);
+    // Returns whether the file was written.
+    bool saveFile();
+    // Before the edits held could be lost: saved, discarded or kept (false: stay as we are).
+    bool settleEdits();
     void selectBuilding(int row);
     void selectUnit(int row);
     void cellClicked(Page page, int cell);
@@ -62,6 +81,9 @@ private:
     void toggleLegend();
     void hideEditBox();
     void setWindowHeight(int twips);
+    void anchor(QWidget* widget, int stretch);
+    void applyLayout();
+    void clearCells(Page page);
 
     int selectedRow(Page page) const;
     void selectRow(Page page, int row);
@@ -73,6 +95,8 @@ private:
     AppContext& context_;
 
     QString path_;
+    FileFingerprint fingerprint_;  // the file as this window opened or last saved it
+    bool edited_ = false;          // edits made since then
     MapHeader header_;  // bytes 0-375 of the image read at open, written back at save
     std::vector<BuildingRecord> buildings_;
     std::vector<UnitRecord> units_;
@@ -99,6 +123,8 @@ private:
     QFrame* legend_ = nullptr;
     QLineEdit* editBox_ = nullptr;
     QTimer* statusTimer_ = nullptr;
+    std::vector<Anchored> anchored_;
+    QSize laidOutFor_;
 };
 
 }  // namespace torvane

@@ -41,29 +41,16 @@ void Change::convert() {
     const OpenFileRequest request{QStringLiteral("请选择要转换的EDT文件！请注意备份！"), QStringLiteral("*.edt"),
                                   QString()};
     const QString chosen = context_.ui.openFileName(this, request);
-    if (chosen.isEmpty()) {
-        context_.ui.endProgram();
-        return;
-    }
+    if (chosen.isEmpty()) return;
     LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::SideSwap);
-    switch (loaded.status.error) {
-    case FileError::None: break;
-    case FileError::TooSmall: return fail(QStringLiteral("文件太小！"), QString());
-    case FileError::TooLarge: return fail(QStringLiteral("文件太大！"), QString());
-    default: return fail(readFailedText(loaded.status), QStringLiteral("错误"));
+    if (!loaded.ok()) {
+        reportOpenRefusal(context_.ui, this, loaded.status);
+        return;
     }
     EdtImage& image = loaded.value;
     SideSwap::apply(image.mutableBytes());
-    if (!reportSave(context_.ui, this, image.save(toFilePath(chosen)))) {
-        context_.ui.endProgram();
-        return;
-    }
+    if (!reportSave(context_.ui, this, image.save(toFilePath(chosen)))) return;
     context_.ui.message(this, QStringLiteral("完成转换！可选择下一个转换文件！"), QString());
-}
-
-void Change::fail(const QString& text, const QString& title) {
-    context_.ui.message(this, text, title);
-    context_.ui.endProgram();
 }
 
 }  // namespace torvane

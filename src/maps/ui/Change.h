@@ -10,7 +10,9 @@ namespace torvane {
 struct AppContext;
 
 // The side swap tool: one click converts one map file in place, giving the player's
-// buildings, turrets and units to the computer and the computer's to the player.
+// buildings, turrets and units to the computer and the computer's to the player. A cancelled
+// dialog, a refused file or a failed save is said (where there is something to say) and the
+// window waits for the next click; nothing else closes.
 class Change final : public QWidget {
     Q_OBJECT
 public:
@@ -18,8 +20,6 @@ public:
 
 private:
     void convert();
-    // Says what went wrong and ends the program, as every failed conversion does.
-    void fail(const QString& text, const QString& title);
 
     AppContext& context_;
     QPushButton* Command1_ = nullptr;

@@ -1,6 +1,7 @@
 #include "maps/ui/Money2.h"
 
 #include "ui/AppContext.h"
+#include "ui/FileToolQuestions.h"
 #include "ui/FileToolText.h"
 #include "ui/SecondCopyCheck.h"
 #include "ui/StatusLine.h"
@@ -11,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,9 +64,21 @@ Money2::Money2(AppContext& context, QWidget* parent) : QWidget(parent), context_
     buildControls();
 
     context_.ui.message(this, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
-    if (endIfAnotherCopyRuns(context_, this)) return;
+    if (endIfAnotherCopyRuns(context_, this)) {
+        abandoned_ = true;
+        return;
+    }
     open();
     loading_ = false;
+}
+
+void Money2::setVisible(bool visible) {
+    if (visible && abandoned_) {
+        // Nothing to show: the window goes instead (a window of the registry is deleted).
+        if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
+        return;
+    }
+    QWidget::setVisible(visible);
 }
 
 Money2::~Money2() = default;
@@ -201,28 +215,42 @@ void Money2::timeLimitToggled(bool on) {
 }
 
 void Money2::open() {
+    if (!loading_ && !settleEdits()) return;
     const OpenFileRequest request{QStringLiteral("选择要打开的edt或者net文件！"),
                                   QStringLiteral("edt,net文件(*.edt *.net)"), context_.programFolder};
     const QString chosen = context_.ui.openFileName(this, request);
-    if (chosen.isEmpty()) {
-        context_.ui.endProgram();
-        return;
-    }
+    // A cancelled dialog or a refused file ends at most this window: while it loads there is
+    // nothing to show, later the open map stays as it was.
+    if (chosen.isEmpty() || !loadFrom(chosen)) abandoned_ = loading_;
+}
+
+bool Money2::loadFrom(const QString& chosen) {
     LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::MapSettingsEditor);
     if (!loaded.ok()) {
-        if (loaded.status.error == FileError::TooSmall)
-            context_.ui.message(this, QStringLiteral("文件长度太小！"), QStringLiteral("程序终止"));
-        else
-            context_.ui.message(this, readFailedText(loaded.status), QStringLiteral("错误"), MessageIcon::Warning);
-        // While the window loads there is nothing to show; later the open map stays as it was.
-        if (loading_) context_.ui.endProgram();
-        return;
+        reportOpenRefusal(context_.ui, this, loaded.status);
+        return false;
     }
+    fingerprint_ = FileFingerprint::of(loaded.value.bytes());
     image_ = std::move(loaded.value);
     path_ = chosen;
     SS_->setText(chosen);
     fill();
+    shown_ = collect(image_->header());
     Command2_->setEnabled(true);
+    return true;
+}
+
+bool Money2::edited() const { return image_ && collect(image_->header()) != shown_; }
+
+bool Money2::settleEdits() {
+    return settleUnsavedEdits(context_.ui, this, path_, edited(), [this] { return save(); });
+}
+
+void Money2::closeEvent(QCloseEvent* event) {
+    if (settleEdits())
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void Money2::fill() {
@@ -266,18 +294,24 @@ MapHeader Money2::collect(MapHeader header) const {
     return header;
 }
 
-void Money2::save() {
-    if (!image_) return;
-    // Start from the map as it is on disk now: the building editor or the side swap may have
-    // saved it since it was opened here, and their records (and the new length) must stay.
-    // This window only ever writes its header fields. When the file cannot be read any more,
-    // the map as it was opened is written.
+bool Money2::save() {
+    if (!image_) return false;
+    // The file must still be the one this window opened (or last saved): the building editor,
+    // the side swap or another program may have changed it since.
+    if (!mayWriteOver(context_.ui, this, path_, fingerprint_, [this] { loadFrom(path_); })) return false;
+    // Overwriting writes this window's header fields onto the map as it is on disk now, so
+    // the records another tool saved (and the new length) stay. When the file on disk is no
+    // map this window can read (gone, or shrunk below 533 bytes), the map as it was opened
+    // is written with the fields.
     LoadResult<EdtImage> current = EdtImage::load(toFilePath(path_), MapFileLimits::MapSettingsEditor);
     EdtImage updated = current.ok() ? std::move(current.value) : *image_;
     updated.setHeader(collect(updated.header()));
-    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return;
+    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return false;
+    fingerprint_ = FileFingerprint::of(updated.bytes());
     image_ = std::move(updated);
+    shown_ = collect(image_->header());
     status_->showForAWhile(QStringLiteral("保存完毕！"));
+    return true;
 }
 
 }  // namespace torvane

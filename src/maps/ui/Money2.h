@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileFingerprint.h"
 #include "maps/EdtImage.h"
 
 #include <QString>
@@ -23,7 +24,10 @@ class StatusLine;
 
 // The map settings editor: each side's money, research, UFO, air-force and turret settings
 // and the mission time limit, kept in the header of one map file. The window opens a map
-// while it loads (before it is shown) and writes the whole file back on "保存".
+// while it loads (before it is shown) and writes the whole file back on "保存". When that
+// first open is cancelled or refused the window goes away instead of showing; nothing else
+// closes. Edits not yet saved are never lost without a question, and a file changed on disk
+// since it was opened is never written over without one.
 class Money2 final : public QWidget {
     Q_OBJECT
 public:
@@ -33,13 +37,23 @@ public:
     // The path of the open map; empty while none is open.
     QString path() const { return path_; }
 
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void open();
+    bool loadFrom(const QString& path);
     void fill();
+    // Whether the controls hold values that differ from the map as opened or last saved.
+    bool edited() const;
+    // Before the edits held could be lost: saved, discarded or kept (false: stay as we are).
+    bool settleEdits();
     // The header fields the controls show, written over `header`.
     MapHeader collect(MapHeader header) const;
-    void save();
+    bool save();
     void timeLimitToggled(bool on);
 
     AppContext& context_;
@@ -47,7 +61,10 @@ private:
     // refused open never points a later save at another file.
     QString path_;
     std::optional<EdtImage> image_;
+    FileFingerprint fingerprint_;  // the file as this window opened or last saved it
+    MapHeader shown_;              // the header fields as the controls showed them then
     bool loading_ = true;
+    bool abandoned_ = false;       // the open while loading came to nothing
 
     std::array<DigitBox*, 2> JJJ_{};
     std::array<DigitBox*, 2> YYY_{};

@@ -1,6 +1,7 @@
 #include "settings/ui/Money.h"
 
 #include "ui/AppContext.h"
+#include "ui/FileToolQuestions.h"
 #include "ui/FileToolText.h"
 #include "ui/SecondCopyCheck.h"
 #include "ui/StatusLine.h"
@@ -8,6 +9,7 @@
 #include "ui/UiServices.h"
 #include "settings/ui/ByteCheckBox.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,14 +28,19 @@ QLabel* label(QWidget* parent, const QString& text, QRect geometry) {
 }
 
 // The value of a box as it will be stored: blanks around it are ignored and an empty box is 0.
-// Anything but digits (a sign, a decimal point, letters) gives nothing.
-std::optional<std::uint32_t> boxValue(const QString& text) {
+// Anything but digits (a sign, a decimal point, letters) or a number larger than the field's
+// bytes hold (255 for one byte, 65535 for two) gives nothing.
+std::optional<std::uint32_t> boxValue(const QString& text, const CfgField& field) {
     const QString digits = text.trimmed();
     if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
+    const std::uint32_t largest = field.width == 1 ? 0xFFu : 0xFFFFu;
     std::uint32_t v = 0;
-    for (QChar c : digits) v = (v * 10 + static_cast<std::uint32_t>(c.unicode() - u'0')) % 65536u;
-    return v;  // only the low 16 bits ever reach the file
+    for (QChar c : digits) {
+        v = v * 10 + static_cast<std::uint32_t>(c.unicode() - u'0');
+        if (v > largest) return std::nullopt;
+    }
+    return v;
 }
 
 }  // namespace
@@ -134,28 +141,48 @@ void Money::warnWhenTicked(int state, ByteCheckBox* box) {
 }
 
 void Money::open() {
+    if (!settleEdits()) return;
     const OpenFileRequest request{QStringLiteral("选择要打开的cfg文件！"), QStringLiteral("cfg文件(*.cfg)"),
                                   context_.programFolder};
     const QString chosen = context_.ui.openFileName(this, request);
-    if (chosen.isEmpty()) {
-        context_.ui.endProgram();
-        return;
-    }
+    // A cancelled dialog or a refused file leaves the window as it was: the file open so far,
+    // if any, stays open and is what a save writes.
+    if (!chosen.isEmpty()) loadFrom(chosen);
+}
+
+bool Money::loadFrom(const QString& chosen) {
     LoadResult<CfgImage> loaded = CfgImage::load(toFilePath(chosen));
     if (!loaded.ok()) {
-        // The file open so far, if any, stays open and is what a save writes.
-        if (loaded.status.error == FileError::TooSmall)
-            context_.ui.message(this, QStringLiteral("文件长度太小！"), QStringLiteral("程序终止"));
-        else
-            context_.ui.message(this, readFailedText(loaded.status), QStringLiteral("错误"), MessageIcon::Warning);
-        return;
+        reportOpenRefusal(context_.ui, this, loaded.status);
+        return false;
     }
+    fingerprint_ = FileFingerprint::of(loaded.value.bytes());
     image_ = std::move(loaded.value);
     path_ = chosen;
     SS_->setText(chosen);
     fill();
+    shown_ = shownValues();
     Command2_->setEnabled(true);
     Command2_->setToolTip(QString());
+    return true;
+}
+
+QStringList Money::shownValues() const {
+    QStringList values;
+    for (const NumberBox& n : numbers_) values << n.box->text();
+    for (const SwitchBox& s : switches_) values << QString::number(s.box->byte());
+    return values;
+}
+
+bool Money::settleEdits() {
+    return settleUnsavedEdits(context_.ui, this, path_, image_ && shownValues() != shown_, [this] { return save(); });
+}
+
+void Money::closeEvent(QCloseEvent* event) {
+    if (settleEdits())
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void Money::fill() {
@@ -177,26 +204,33 @@ void Money::fill() {
     }
 }
 
-void Money::save() {
-    if (!image_) return;
+bool Money::save() {
+    if (!image_) return false;
     CfgImage updated = *image_;
     for (const NumberBox& n : numbers_) {
         if (!updated.has(n.field)) continue;
-        const std::optional<std::uint32_t> v = boxValue(n.box->text());
+        const std::optional<std::uint32_t> v = boxValue(n.box->text(), n.field);
         if (!v) {
             context_.ui.message(this,
-                                QStringLiteral("“%1”只能填写0或正整数，请改正后再保存。文件未被修改。").arg(n.heading),
+                                QStringLiteral("“%1”只能填写 0 到 %2 之间的整数，请改正后再保存。文件未被修改。")
+                                    .arg(n.heading)
+                                    .arg(n.field.width == 1 ? 255 : 65535),
                                 QStringLiteral("注意"), MessageIcon::Warning);
             n.box->setFocus();
             n.box->selectAll();
-            return;
+            return false;
         }
         updated.setValue(n.field, *v);
     }
     for (const SwitchBox& s : switches_) updated.setValue(s.field, s.box->byte());
-    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return;
+    // The file must still be the one this window opened (or last saved).
+    if (!mayWriteOver(context_.ui, this, path_, fingerprint_, [this] { loadFrom(path_); })) return false;
+    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return false;
+    fingerprint_ = FileFingerprint::of(updated.bytes());
     image_ = std::move(updated);
+    shown_ = shownValues();
     status_->showForAWhile(QStringLiteral("保存完毕！"));
+    return true;
 }
 
 }  // namespace torvane

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/FileFingerprint.h"
 #include "settings/CfgImage.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -18,7 +20,10 @@ class ByteCheckBox;
 class StatusLine;
 
 // The editor of the game's settings file: resolution, shadows, mouse and hotkey settings,
-// volumes and switches. Opens a file on "打开cfg文件" and writes it back on "保存".
+// volumes and switches. Opens a file on "打开cfg文件" and writes it back on "保存". A value
+// that its bytes cannot hold is refused, naming the field and the range. Edits not yet saved
+// are never lost without a question, and a file changed on disk since it was opened is never
+// written over without one.
 class Money final : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +32,9 @@ public:
 
     // The path of the open settings file; empty while none is open.
     QString path() const { return path_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct NumberBox {
@@ -42,14 +50,20 @@ private:
 
     void buildControls();
     void open();
+    bool loadFrom(const QString& path);
     void fill();
-    void save();
+    bool save();
+    // What the controls show, to tell whether the user has changed anything since.
+    QStringList shownValues() const;
+    bool settleEdits();
     void warnWhenTicked(int state, ByteCheckBox* box);
 
     AppContext& context_;
     // The open file and where it came from; both change only when a file was read whole.
     QString path_;
     std::optional<CfgImage> image_;
+    FileFingerprint fingerprint_;  // the file as this window opened or last saved it
+    QStringList shown_;            // shownValues() then
 
     std::vector<NumberBox> numbers_;
     std::vector<SwitchBox> switches_;

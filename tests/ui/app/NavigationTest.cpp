@@ -90,12 +90,19 @@ void NavigationTest::buttonOpensItsWindowOnce() {
     QVERIFY2(press, qPrintable(QStringLiteral("%1 has no button %2").arg(from, button)));
     QCOMPARE(openWindowsNamed(opens).size(), 0);
 
+    ui_->messages.clear();
     press->click();
     press->click();
     const QList<QWidget*> opened = openWindowsNamed(opens);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(registry_->find(opens), opened[0]);
     QVERIFY(source->isVisible());
+    if (opens.startsWith(QStringLiteral("进阶3"))) {
+        // The turret-head editor's own warning as it loads, then the menu's credit box.
+        QVERIFY(ui_->messages.size() >= 2);
+        QCOMPARE(ui_->messages[0].text, QStringLiteral("如果修改后游戏里面弹出错误~直接按住回车键即可！"));
+        QCOMPARE(ui_->messages[1].title, std::optional<QString>(QStringLiteral("作者")));
+    }
 }
 
 QTEST_MAIN(NavigationTest)

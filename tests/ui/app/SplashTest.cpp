@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace torvane;
 
@@ -120,6 +121,11 @@ private slots:
         splash = new Form123232(context);
         splash->show();
         QCOMPARE(qApp->styleSheet(), skinFileThere ? QString::fromUtf8(kRedSkin) : defaultSkin());
+        // The hand-over timer itself: 3000 ms, once, running from the start.
+        const auto* handOver = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(handOver);
+        QCOMPARE(handOver->interval(), 3000);
+        QVERIFY(handOver->isActive());
 
         QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 6000);
         // Window timers may fire a little early, never a good part of a second.

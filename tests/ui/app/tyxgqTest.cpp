@@ -1,5 +1,7 @@
 // The main trainer window against the in-memory game: the watch, the 25 lock features and
 // the tool buttons.
+#include "CommaDecimalLocale.h"
+#include "ExpectedGameTables.h"
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "ui/AppContext.h"
@@ -7,9 +9,13 @@
 #include "app/tyxgq.h"
 #include "gamelink/MemoryMap.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -25,6 +31,15 @@ using torvane::GameEdition;
 using torvane::MemoryMap;
 using V = torvane::GameVariable;
 using Writes = std::vector<std::pair<GameAddress, std::uint8_t>>;
+
+// One write of a lock tick: where, how many bytes, what value.
+struct ExpectedWrite {
+    GameAddress address;
+    int width;
+    std::int64_t value;
+};
+using WriteList = std::vector<ExpectedWrite>;
+Q_DECLARE_METATYPE(WriteList)
 
 namespace {
 
@@ -51,6 +66,24 @@ Writes write4(GameAddress address, std::int32_t value) {
     for (GameAddress i = 0; i < 4; ++i) w.emplace_back(address + i, static_cast<std::uint8_t>(u >> (8 * i)));
     return w;
 }
+
+
+// The bytes a list of writes puts into the game, in order.
+Writes bytesOf(const WriteList& list) {
+    Writes w;
+    for (const ExpectedWrite& one : list)
+        for (int i = 0; i < one.width; ++i)
+            w.emplace_back(one.address + static_cast<GameAddress>(i),
+                           static_cast<std::uint8_t>(static_cast<std::uint64_t>(one.value) >> (8 * i)));
+    return w;
+}
+
+// A window that will not close, as an editor does whose user cancels the question about
+// unsaved edits.
+class Stubborn final : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
 
 }  // namespace
 
@@ -84,6 +117,13 @@ private slots:
     void buttonsOpenWindowsAndMessagesInOrder_data();
     void buttonsOpenWindowsAndMessagesInOrder();
     void exitAndLinkButtons();
+    void exitAsksTheOtherWindowsFirst();
+    void helpKeyShowsTheHelp();
+    void eachLockWritesOnlyItsOwnVariables_data();
+    void eachLockWritesOnlyItsOwnVariables();
+    void unusableBoxIsMarked();
+    void valueBoxesReadPointDecimalsUnderACommaLocale();
+    void watchEnablesTheDebugPrivilegeBeforeEveryLookup();
 
 private:
     template <class T>
@@ -137,6 +177,8 @@ void tyxgqTest::init() {
     ui_.openedUrls.clear();
     ui_.programEnds = 0;
     ui_.onMessage = nullptr;
+    ui_.questions.clear();
+    ui_.answers.clear();
     registry_ = std::make_unique<torvane::WindowRegistry>();
     context_ = std::make_unique<torvane::AppContext>(
         torvane::AppContext{platform_, ui_, *registry_, QString()});
@@ -679,7 +721,7 @@ void tyxgqTest::buttonsOpenWindowsAndMessagesInOrder_data() {
     QTest::newRow("advanced 1") << "Command9" << "进阶窗口" << "" << plain << none << false;
     QTest::newRow("locator") << "Command11" << "dingwei" << "" << plain << none << false;
     QTest::newRow("side swap: warning, then window")
-        << "Command6" << "Change" << "注意~使用此功能会造成修改器退出~" << plain << none << false;
+        << "Command6" << "Change" << "注意~敌我置换会直接改写所选的地图文件~请先备份~" << plain << none << false;
     QTest::newRow("advanced 2: window, then warning")
         << "Command10" << "进阶窗口2" << "本功能区为测试版本，如出现数据丢失，与本人(作者)无关！" << "备注" << none
         << true;
@@ -740,6 +782,162 @@ void tyxgqTest::exitAndLinkButtons() {
     child<QPushButton>(QStringLiteral("Command4"))->click();
     QCOMPARE(ui_.programEnds, 1);
     QVERIFY(ui_.messages.isEmpty());
+}
+
+// "退 出" asks every other window to close first; one that refuses (an editor whose user
+// cancels) keeps the program running, the main window and its locks included.
+void tyxgqTest::exitAsksTheOtherWindowsFirst() {
+    QPointer<QWidget> stubborn;
+    QPointer<QWidget> willing;
+    registry_->registerFactory(QStringLiteral("BudUni"), [&stubborn] { return stubborn = new Stubborn; });
+    registry_->registerFactory(QStringLiteral("Money"), [&willing] { return willing = new QWidget; });
+    child<QPushButton>(QStringLiteral("Command8"))->click();
+    child<QPushButton>(QStringLiteral("Command5"))->click();
+    QVERIFY(stubborn && willing);
+
+    child<QPushButton>(QStringLiteral("Command4"))->click();
+    QCOMPARE(ui_.programEnds, 0);
+    QVERIFY(stubborn->isVisible());
+    QVERIFY(window_->isVisible());
+    QVERIFY(timer(1)->isActive());
+
+    delete stubborn.data();
+    if (!willing) child<QPushButton>(QStringLiteral("Command8"))->click();
+    child<QPushButton>(QStringLiteral("Command4"))->click();
+    QCOMPARE(ui_.programEnds, 1);
+    QVERIFY(!willing || !willing->isVisible());
+}
+
+void tyxgqTest::helpKeyShowsTheHelp() {
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    QCOMPARE(ui_.messages.size(), 1);
+    QCOMPARE(ui_.messages[0].text, QStringLiteral("先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！"));
+    QCOMPARE(ui_.messages[0].title, std::optional<QString>(QStringLiteral("使用帮助")));
+    QCOMPARE(ui_.messages[0].icon, torvane::MessageIcon::Question);
+}
+
+// Each lock on its own, ticked alone: every write of one tick in each edition, by address,
+// width and value, written out here. A feature that writes a neighbour's variable, misses
+// one, or writes in the wrong edition shows.
+void tyxgqTest::eachLockWritesOnlyItsOwnVariables_data() {
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<int>("timerNumber");
+    QTest::addColumn<WriteList>("base");
+    QTest::addColumn<WriteList>("warManiac");
+    const auto add = [](int feature, int timerNumber, WriteList base, WriteList warManiac) {
+        QTest::addRow("Check%d", feature) << feature << timerNumber << base << warManiac;
+    };
+    add(1, 2, {{0x70B18C, 4, 88888}}, {{0x707590, 4, 88888}});
+    add(2, 3, {{0x70B180, 4, 88888}}, {{0x707584, 4, 88888}});
+    add(3, 4, {{0x6B9604, 4, 99}}, {{0x6B5A48, 4, 99}});
+    add(4, 5, {{0x6B9600, 4, 99}}, {{0x6B5A4C, 4, 99}});
+    add(5, 6, {{0x6B9608, 4, 99}}, {{0x6B5A50, 4, 99}});
+    add(6, 7, {{0x6B960C, 4, 99}}, {{0x6B5A54, 4, 99}});
+    add(7, 8, {{0x6B9610, 4, 99}}, {{0x6B5A58, 4, 99}});
+    add(8, 9, {{0x70B190, 4, 200}}, {{0x707598, 4, 200}});
+    add(9, 10, {{0x70B184, 4, 200}}, {{0x707588, 4, 200}});
+    add(10, 11, {{0x6BA26C, 4, 0}}, {{0x6B66B4, 4, 0}});
+    add(11, 12, {{0x6BA268, 4, 0}}, {{0x6B66B0, 4, 0}});
+    add(12, 13, {{0x6BA270, 4, 0}}, {{0x6B66B8, 4, 0}});
+    add(13, 14, {{0x6BA274, 4, 0}}, {{0x6B66BC, 4, 0}});
+    add(14, 15, {{0x6BA278, 4, 0}}, {{0x6B66C0, 4, 0}});
+    add(15, 16, {{0x70BDB0, 4, 9999}}, {{0x7081B0, 4, 9999}});
+    add(16, 17, {{0x70BDB4, 4, 0}}, {{0x7081B4, 4, 0}});
+    add(17, 18, {{0x70BDA4, 4, 0}}, {{0x7081A4, 4, 0}});
+    add(18, 19, {{0x70BDA8, 4, 0}}, {{0x7081A8, 4, 0}});
+    add(19, 20, {{0x40A174, 4, 2000}}, {{0x409EC4, 4, 2000}});
+    add(20, 21, {{0x45BE5B, 4, 0}}, {});  // its hidden box reads "0" once the box sync has seen the tick
+    add(21, 22,
+        {{0x6B9695, 4, 1}, {0x6B9696, 4, 1}, {0x6B9697, 4, 1}, {0x6B9698, 4, 1}, {0x6B9699, 4, 1}, {0x6B96A8, 4, 5}},
+        {{0x6B5ADD, 4, 1}, {0x6B5ADE, 4, 1}, {0x6B5ADF, 4, 1}, {0x6B5AE0, 4, 1}, {0x6B5AE1, 4, 1}, {0x6B5AF0, 4, 5}});
+    add(22, 24, {{0x70BDA0, 4, 12}, {0x70BD9C, 4, 34}}, {{0x7081A0, 4, 12}, {0x70819C, 4, 34}});  // 12 分 34 秒
+    add(23, 25, {{0x459548, 4, 20}}, {});
+    add(24, 26, {{0x45932C, 4, 120}}, {});
+    WriteList fire;
+    for (const auto& site : torvane::test::kExpectedFireIntervalSites) fire.push_back({site.address, site.bytes, 0});
+    add(25, 27, fire, {});
+}
+
+void tyxgqTest::eachLockWritesOnlyItsOwnVariables() {
+    QFETCH(int, feature);
+    QFETCH(int, timerNumber);
+    QFETCH(WriteList, base);
+    QFETCH(WriteList, warManiac);
+    QVERIFY(startGame());
+    text(23)->setText(QStringLiteral("12"));
+    text(24)->setText(QStringLiteral("34"));
+    check(feature)->setChecked(true);
+    if (feature == 20) QVERIFY(ticks(timer(23)));  // the box sync has seen the tick
+    for (const bool baseEdition : {true, false}) {
+        child<QRadioButton>(baseEdition ? QStringLiteral("Option1") : QStringLiteral("Option2"))->click();
+        QCOMPARE(writesOfNextTick(timer(timerNumber)), bytesOf(baseEdition ? base : warManiac));
+    }
+}
+
+// A value box the lock cannot use shows it: a red frame and the accepted range as its
+// tooltip, gone as soon as the text is usable; its writes are skipped and no message shows.
+void tyxgqTest::unusableBoxIsMarked() {
+    const auto redFrame = [](QLineEdit* box) {
+        const QImage image = box->grab().toImage();
+        const QColor edge = image.pixelColor(0, image.height() / 2);
+        return edge.red() > 180 && edge.green() < 80 && edge.blue() < 80;
+    };
+    const QString range = QStringLiteral("只能填写 -2147483648 到 2147483647 之间的数字；现在的内容不会写入游戏。");
+    QVERIFY(startGame());
+    QVERIFY(!redFrame(text(1)));
+    QVERIFY(text(1)->toolTip().isEmpty());
+
+    text(1)->setText(QStringLiteral("abc12"));
+    QVERIFY(redFrame(text(1)));
+    QCOMPARE(text(1)->toolTip(), range);
+    check(1)->setChecked(true);
+    QVERIFY(writesOfNextTick(timer(2)).empty());
+    QVERIFY(redFrame(text(1)));  // disabled while locked, still marked
+    check(1)->setChecked(false);
+    text(1)->setText(QStringLiteral("12"));
+    QVERIFY(!redFrame(text(1)));
+    QVERIFY(text(1)->toolTip().isEmpty());
+    text(1)->setText(QStringLiteral("9e99"));  // a number, but out of range
+    QCOMPARE(text(1)->toolTip(), range);
+
+    // The time lock's boxes start empty: marked only once the lock is ticked.
+    QVERIFY(!redFrame(text(23)));
+    check(22)->setChecked(true);
+    QVERIFY(redFrame(text(23)));
+    QVERIFY(redFrame(text(24)));
+    text(23)->setText(QStringLiteral("5"));
+    QVERIFY(!redFrame(text(23)));
+    QVERIFY(redFrame(text(24)));
+    check(22)->setChecked(false);
+    QVERIFY(!redFrame(text(24)));
+    QVERIFY(ui_.messages.isEmpty());
+}
+
+// A box's number is read the same under every locale: "3.5" is 4 (half to even), not 3,
+// also where the locale writes decimals with a comma.
+void tyxgqTest::valueBoxesReadPointDecimalsUnderACommaLocale() {
+    const torvane::test::CommaDecimalLocale comma;
+    QVERIFY2(comma.found(), torvane::test::CommaDecimalLocale::missing);
+    QVERIFY(startGame());
+    text(1)->setText(QStringLiteral("3.5"));
+    check(1)->setChecked(true);
+    QCOMPARE(writesOfNextTick(timer(2)), write4(0x70B18C, 4));
+    text(1)->setText(QStringLiteral("1.5e2"));  // five characters, as many as the box takes
+    QCOMPARE(writesOfNextTick(timer(2)), write4(0x70B18C, 150));
+}
+
+// Every watch tick enables the debug privilege, then looks for the game.
+void tyxgqTest::watchEnablesTheDebugPrivilegeBeforeEveryLookup() {
+    QVERIFY(ticks(timer(1)));
+    platform_.calls.clear();
+    QVERIFY(ticks(timer(1), 3));
+    platform_.windowPresent = true;
+    QVERIFY(ticks(timer(1), 2));
+    QVERIFY(platform_.calls.size() >= 10);
+    for (std::size_t i = 0; i < platform_.calls.size(); ++i)
+        QCOMPARE(platform_.calls[i], std::string(i % 2 == 0 ? "enableDebugPrivilege" : "windowProcess"));
 }
 
 QTEST_MAIN(tyxgqTest)

@@ -23,6 +23,7 @@
 
 using torvane::BudUni;
 using torvane::MessageIcon;
+using torvane::Question;
 
 namespace {
 
@@ -178,6 +179,12 @@ private slots:
     void failedSaveKeepsFileAndWindow_data();
     void failedSaveKeepsFileAndWindow();
     void pagesLegendAndLocator();
+    void pageWithoutRecordsShowsNoValues();
+    void unsavedEditsAsk_data();
+    void unsavedEditsAsk();
+    void fileChangedOnDiskAsks_data();
+    void fileChangedOnDiskAsks();
+    void largerWindowGivesTheListsTheRoom();
 };
 
 void BudUniTest::loadSetsUpTheWindow() {
@@ -276,11 +283,11 @@ void BudUniTest::openSelectsFirstEntries_data() {
     QTest::addColumn<QString>("buildingCode");  // SBud(4) after the open
     QTest::addColumn<QString>("unitCode");      // SUni(4)
 
-    QTest::newRow("units only, building cells untouched")
-        << unit(40, 1) + unit(5, 0) << QStringList{} << QStringList{"(电脑)飞碟1", "(玩家)中型炮兵2"} << "0"
+    QTest::newRow("units only, building cells empty")
+        << unit(40, 1) + unit(5, 0) << QStringList{} << QStringList{"(电脑)飞碟1", "(玩家)中型炮兵2"} << ""
         << "40";
     QTest::newRow("buildings only") << building(100, 0) + building(27, 2) << QStringList{"(玩家)基地1", "(中立)离子炮塔2"}
-                                    << QStringList{} << "100" << "0";
+                                    << QStringList{} << "100" << "";
     // Junk between records, a turret after a unit, an owner and codes outside the tables.
     QTest::newRow("interleaved with junk")
         << bytes({1, 2, 3}) + unit(13, 2) + bytes({0, 99}) + building(104, 1) + unit(47, 3) + building(1, 0)
@@ -288,7 +295,7 @@ void BudUniTest::openSelectsFirstEntries_data() {
         << "104" << "13";
     // Tags whose records would run past the end of the file are not records.
     QTest::newRow("tags too close to the end") << building(100, 0) + bytes({224, 5, 123}) << QStringList{"(玩家)基地1"}
-                                               << QStringList{} << "100" << "0";
+                                               << QStringList{} << "100" << "";
 }
 
 void BudUniTest::openSelectsFirstEntries() {
@@ -416,7 +423,9 @@ void BudUniTest::saveKeepsHeaderSavedElsewhere() {
 
     h.select(QStringLiteral("List1"), 0);
     h.button(QStringLiteral("Command4"))->click();  // mark the building deleted
+    h.ui.answers << 1;  // the file changed on disk: overwrite it
     h.save();
+    QCOMPARE(h.ui.questions.size(), 1);
     QCOMPARE(readFile(file), elsewhere.left(376) + u + endMarker());
 }
 
@@ -474,7 +483,18 @@ void BudUniTest::buildingCodeEditsNameTypeWordAndSave() {
     QCOMPARE(h.line(QStringLiteral("List1"), 2), QStringLiteral("(玩家)离子炮塔3"));
     QCOMPARE(h.label(QStringLiteral("SBud(52)"))->text(), QStringLiteral("224"));
     QCOMPARE(h.label(QStringLiteral("SBud(53)"))->text(), QStringLiteral("52"));
+
+    // The save says how many records it will leave out before it writes; cancelled, it writes nothing.
+    const QByteArray before = readFile(file);
+    h.ui.answers << 1;
     h.save();
+    QCOMPARE(h.ui.questions.size(), 1);
+    QVERIFY2(h.ui.questions[0].text.contains(QStringLiteral("有 1 条记录")), qPrintable(h.ui.questions[0].text));
+    QCOMPARE(h.ui.questions[0].buttons, (QStringList{QStringLiteral("保存"), QStringLiteral("取消")}));
+    QCOMPARE(readFile(file), before);
+    h.ui.answers << 0;
+    h.save();
+    QCOMPARE(h.ui.questions.size(), 2);
 
     QByteArray edited = a;
     edited[4] = 27;
@@ -636,9 +656,9 @@ void BudUniTest::refusedOpenKeepsTheOpenMap_data() {
     QTest::addColumn<QString>("refused");  // what the second open is given
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
-    QTest::newRow("too small") << "small.edt" << "文件长度太小！" << "程序终止";
-    QTest::newRow("a folder") << "folder.edt" << "文件打不开！" << "出错！";
-    QTest::newRow("missing") << "gone.edt" << "文件打不开！" << "出错！";
+    QTest::newRow("too small") << "small.edt" << "文件长度太小！" << "错误";
+    QTest::newRow("a folder") << "folder.edt" << "这是一个文件夹，不是文件！" << "错误";
+    QTest::newRow("missing") << "gone.edt" << "文件不存在！" << "错误";
     QTest::newRow("dialog cancelled") << "" << "" << "";
 }
 
@@ -658,8 +678,9 @@ void BudUniTest::refusedOpenKeepsTheOpenMap() {
         QVERIFY(h.ui.messages.isEmpty());
     } else {
         QCOMPARE(h.ui.messages.size(), 1);
-        QVERIFY2(h.ui.messages[0].text.startsWith(message), qPrintable(h.ui.messages[0].text));
+        QCOMPARE(h.ui.messages[0].text, message);
         QCOMPARE(h.ui.messages[0].title, std::optional<QString>(title));
+        QCOMPARE(h.ui.messages[0].icon, MessageIcon::Warning);
     }
     // The first map is still the window's: its lines, its path; a Save writes it to its own
     // file and leaves the refused one alone.
@@ -691,8 +712,8 @@ void BudUniTest::saveWithoutFileWritesNothing() {
     h.save();
     QCOMPARE(h.ui.messages.size(), 1);
     QCOMPARE(h.ui.messages[0].text, QStringLiteral("错误！文件没找到！"));
-    QCOMPARE(h.ui.messages[0].title, std::optional<QString>(QStringLiteral("出错！")));
-    QCOMPARE(h.ui.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(h.ui.messages[0].title, std::optional<QString>(QStringLiteral("错误")));
+    QCOMPARE(h.ui.messages[0].icon, MessageIcon::Warning);
     const QStringList files = QDir(h.dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files, refusedOpenFirst ? QStringList{QStringLiteral("small.edt")} : QStringList{});
     if (refusedOpenFirst) QCOMPARE(readFile(h.path(QStringLiteral("small.edt"))), small);
@@ -719,14 +740,16 @@ void BudUniTest::failedSaveKeepsFileAndWindow() {
     } else {
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("m.edt/inside")));
+        h.ui.answers << 0 << 0;  // the file is gone: write it anew, now and once the folder is gone
     }
 
     h.save();
     QCOMPARE(h.ui.messages.size(), 1);
     QVERIFY2(h.ui.messages[0].text.startsWith(QStringLiteral("保存失败！文件未被修改。")), qPrintable(h.ui.messages[0].text));
     QVERIFY(h.ui.messages[0].text.size() > QStringLiteral("保存失败！文件未被修改。").size());  // and why
-    QCOMPARE(h.ui.messages[0].title, std::optional<QString>(QStringLiteral("出错！")));
-    QCOMPARE(h.ui.messages[0].icon, MessageIcon::Error);
+    QVERIFY2(h.ui.messages[0].text.count(QStringLiteral("保存失败")) == 1, qPrintable(h.ui.messages[0].text));
+    QCOMPARE(h.ui.messages[0].title, std::optional<QString>(QStringLiteral("错误")));
+    QCOMPARE(h.ui.messages[0].icon, MessageIcon::Warning);
     QCOMPARE(h.label(QStringLiteral("Label3"))->text(), kNotice);
     QVERIFY(!h.get<QTimer>(QStringLiteral("Timer1"))->isActive());
     if (readOnlyFile) {
@@ -787,6 +810,165 @@ void BudUniTest::pagesLegendAndLocator() {
     h.button(QStringLiteral("Command7"))->click();
     QVERIFY(locator);
     delete locator;
+}
+
+// After a map with buildings, a map without any shows no building values: none of the
+// previous map's stay in the cells.
+void BudUniTest::pageWithoutRecordsShowsNoValues() {
+    Harness h;
+    h.open(h.writeMap(QStringLiteral("a.edt"), mapOf(building(104, 1) + unit(9, 0))));
+    QCOMPARE(h.label(QStringLiteral("SBud(4)"))->text(), QStringLiteral("104"));
+    QCOMPARE(h.label(QStringLiteral("SUni(4)"))->text(), QStringLiteral("9"));
+    h.open(h.writeMap(QStringLiteral("M00.edt"), mapOf({})));
+    QVERIFY(h.ui.messages.isEmpty());
+    for (int cell = 0; cell < 76; ++cell) QCOMPARE(h.label(QStringLiteral("SBud(%1)").arg(cell))->text(), QString());
+    for (int cell = 0; cell < 22; ++cell) QCOMPARE(h.label(QStringLiteral("SUni(%1)").arg(cell))->text(), QString());
+    QTest::mouseClick(h.label(QStringLiteral("SBud(4)")), Qt::LeftButton);
+    QVERIFY(h.box()->isHidden());
+}
+
+// Edits not yet saved: closing the window or opening another map asks first.
+void BudUniTest::unsavedEditsAsk_data() {
+    QTest::addColumn<QString>("action");  // "close" or "open"
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");      // 0 save, 1 discard, 2 cancel
+    for (const char* action : {"close", "open"}) {
+        QTest::addRow("%s without edits", action) << action << false << -1;
+        QTest::addRow("%s, save", action) << action << true << 0;
+        QTest::addRow("%s, discard", action) << action << true << 1;
+        QTest::addRow("%s, cancel", action) << action << true << 2;
+    }
+}
+
+void BudUniTest::unsavedEditsAsk() {
+    QFETCH(QString, action);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    Harness h;
+    const QByteArray original = mapOf(building(100, 0) + unit(1, 0));
+    const QString file = h.writeMap(QStringLiteral("a.edt"), original);
+    const QString other = h.writeMap(QStringLiteral("b.edt"), mapOf(unit(40, 1)));
+    h.open(file);
+    QVERIFY(h.activate());
+    if (edited) h.type(QStringLiteral("SBud(56)"), QStringLiteral("1"));
+    if (answer >= 0) h.ui.answers << answer;
+
+    bool closed = false;
+    if (action == QLatin1String("close")) {
+        closed = h.window->close();
+    } else {
+        h.open(other);
+    }
+    QCOMPARE(h.ui.questions.size(), edited ? 1 : 0);
+    if (edited) {
+        QCOMPARE(h.ui.questions[0].text, QStringLiteral("“a.edt”的修改尚未保存，要保存吗？"));
+        QCOMPARE(h.ui.questions[0].buttons,
+                 (QStringList{QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")}));
+        QCOMPARE(h.ui.questions[0].escapeButton, 2);
+    }
+    const bool goesOn = answer != 2;
+    QByteArray computers = building(100, 0);
+    computers[56] = 1;
+    QCOMPARE(readFile(file), answer == 0 ? mapOf(computers + unit(1, 0)) : original);
+    if (action == QLatin1String("close")) {
+        QCOMPARE(closed, goesOn);
+        QCOMPARE(h.window->isVisible(), !goesOn);
+    } else {
+        QCOMPARE(h.ui.fileRequests.size(), goesOn ? 2 : 1);  // cancelled: no dialog at all
+        QCOMPARE(h.label(QStringLiteral("SS"))->text(), QDir::toNativeSeparators(goesOn ? other : file));
+        if (!goesOn) QCOMPARE(h.line(QStringLiteral("List1"), 0), QStringLiteral("(电脑)基地1"));
+    }
+}
+
+// The file changed on disk after it was opened: a save asks first, and "重新载入" takes in
+// the file as it is now, "覆盖" writes this window's records, "取消" writes nothing.
+void BudUniTest::fileChangedOnDiskAsks_data() {
+    QTest::addColumn<QString>("change");  // "rewritten" or "removed"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("rewritten, reload") << "rewritten" << 0;
+    QTest::newRow("rewritten, overwrite") << "rewritten" << 1;
+    QTest::newRow("rewritten, cancel") << "rewritten" << 2;
+    QTest::newRow("removed, write anew") << "removed" << 0;
+    QTest::newRow("removed, cancel") << "removed" << 1;
+}
+
+void BudUniTest::fileChangedOnDiskAsks() {
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    Harness h;
+    const QString file = h.writeMap(QStringLiteral("m.edt"), mapOf(building(100, 0) + unit(1, 0)));
+    h.open(file);
+    h.type(QStringLiteral("SBud(72)"), QStringLiteral("50"));
+    const QByteArray elsewhere = mapOf(building(100, 1) + building(27, 1) + unit(1, 1));
+    if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(file));
+    } else {
+        QVERIFY(writeFile(file, elsewhere));
+    }
+    h.ui.answers << answer;
+    h.save();
+    QCOMPARE(h.ui.questions.size(), 1);
+    const Question& q = h.ui.questions[0];
+    QCOMPARE(q.title, QStringLiteral("文件已被改动"));
+    QVERIFY2(q.text.contains(QDir::toNativeSeparators(file)), qPrintable(q.text));
+    QByteArray mine = building(100, 0);
+    mine[72] = 50;
+    if (change == QLatin1String("removed")) {
+        QCOMPARE(q.buttons, (QStringList{QStringLiteral("仍要保存"), QStringLiteral("取消")}));
+        QCOMPARE(QFile::exists(file), answer == 0);
+        if (answer == 0) QCOMPARE(readFile(file).mid(376), mine + unit(1, 0) + endMarker());
+        return;
+    }
+    QCOMPARE(q.buttons, (QStringList{QStringLiteral("重新载入"), QStringLiteral("覆盖"), QStringLiteral("取消")}));
+    QCOMPARE(q.escapeButton, 2);
+    QCOMPARE(readFile(file), answer == 1 ? mapOf(mine + unit(1, 0)) : elsewhere);
+    QCOMPARE(h.label(QStringLiteral("Label3"))->text(), answer == 1 ? QStringLiteral("保存完毕！") : kNotice);
+    if (answer == 0) {
+        // The window shows the file as it is now, and a save after that asks nothing.
+        QCOMPARE(h.rows(QStringLiteral("List1")), 2);
+        QCOMPARE(h.line(QStringLiteral("List1"), 0), QStringLiteral("(电脑)基地1"));
+        QCOMPARE(h.label(QStringLiteral("SBud(72)"))->text(), QStringLiteral("100"));
+        h.save();
+        QCOMPARE(h.ui.questions.size(), 1);
+        QCOMPARE(readFile(file), elsewhere);
+    }
+}
+
+// At its design size the window is as before; made larger, the lists take the extra room
+// and the cells, the buttons below the lists and the legend keep their places at the edges.
+void BudUniTest::largerWindowGivesTheListsTheRoom() {
+    Harness h;
+    h.window->show();
+    QCOMPARE(h.window->size(), QSize(12000 / 15, 6450 / 15));
+    QCOMPARE(h.window->minimumSize(), h.window->size());
+    const QRect list = h.list(QStringLiteral("List1"))->geometry();
+    QCOMPARE(list, QRect(150 / 15, 330 / 15, 3000 / 15, 2190 / 15));
+    const QRect cell = h.label(QStringLiteral("SBud(72)"))->geometry();
+    const QRect remove = h.button(QStringLiteral("Command4"))->geometry();
+    const QRect legend = h.get<QWidget>(QStringLiteral("Legend"))->geometry();
+
+    h.window->resize(h.window->width() + 200, h.window->height() + 300);
+    QCOMPARE(h.list(QStringLiteral("List1"))->geometry(), list.adjusted(0, 0, 200, 300));
+    QCOMPARE(h.list(QStringLiteral("List2"))->geometry(), list.adjusted(0, 0, 200, 300));
+    QCOMPARE(h.label(QStringLiteral("SBud(72)"))->geometry(), cell.translated(200, 0));
+    QCOMPARE(h.button(QStringLiteral("Command4"))->geometry(), remove.translated(0, 300));
+    QCOMPARE(h.get<QWidget>(QStringLiteral("Legend"))->geometry(), legend.translated(0, 300));
+    for (QGroupBox* frame : h.window->findChildren<QGroupBox*>()) {
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisibleTo(frame)) {
+                QVERIFY2(frame->rect().contains(child->geometry()), qPrintable(child->objectName()));
+            }
+        }
+    }
+
+    // Hiding the legend keeps the extra height; back at the design size all is as at first.
+    h.button(QStringLiteral("CCCg(2)"))->click();
+    QCOMPARE(h.window->height(), 4500 / 15 + 300);
+    h.button(QStringLiteral("CCCg(2)"))->click();
+    h.window->resize(h.window->minimumSize());
+    QCOMPARE(h.list(QStringLiteral("List1"))->geometry(), list);
+    QCOMPARE(h.label(QStringLiteral("SBud(72)"))->geometry(), cell);
+    QCOMPARE(h.get<QWidget>(QStringLiteral("Legend"))->geometry(), legend);
 }
 
 QTEST_MAIN(BudUniTest)

@@ -110,7 +110,7 @@ private slots:
     void sizeLimits_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("456 bytes") << 456 << "文件太小！";
+        QTest::newRow("456 bytes") << 456 << "文件长度太小！";
         QTest::newRow("457 bytes") << 457 << "";
         QTest::newRow("5,000,001 bytes") << 5'000'001 << "";
         QTest::newRow("5,000,002 bytes") << 5'000'002 << "文件太大！";
@@ -124,31 +124,38 @@ private slots:
         const QByteArray after = readTestFile(path);
         QCOMPARE(after.size(), size);
         QCOMPARE(f_.ui->messages.size(), 2);
-        QVERIFY(f_.ui->messages[1].title.has_value() && f_.ui->messages[1].title->isEmpty());
         if (refusal.isEmpty()) {
             QCOMPARE(f_.ui->messages[1].text, QStringLiteral("完成转换！可选择下一个转换文件！"));
+            QVERIFY(f_.ui->messages[1].title.has_value() && f_.ui->messages[1].title->isEmpty());
             QCOMPARE(byteAt(after, 376 + 8), 1);
-            QCOMPARE(f_.ui->programEnds, 0);
         } else {
+            // The refusal of every file tool, and the window waits for the next file.
             QCOMPARE(f_.ui->messages[1].text, refusal);
+            QCOMPARE(f_.ui->messages[1].title.value_or(QString()), QStringLiteral("错误"));
+            QCOMPARE(f_.ui->messages[1].icon, MessageIcon::Warning);
             QVERIFY(after == map);
-            QCOMPARE(f_.ui->programEnds, 1);
         }
+        QCOMPARE(f_.ui->programEnds, 0);
+        QVERIFY(window_->isVisible());
     }
 
-    void cancelledDialogEndsTheProgram() {
+    void cancelledDialogWaitsForTheNextClick() {
         convert(QString());
-        QCOMPARE(f_.ui->programEnds, 1);
+        QCOMPARE(f_.ui->programEnds, 0);
         QCOMPARE(f_.ui->messages.size(), 1);
+        QVERIFY(window_->isVisible());
+        const QString path = writeTestFile(f_.dir->path(), QStringLiteral("m.edt"), sideMap(false));
+        convert(path);
+        QCOMPARE(readTestFile(path), sideMap(true));
     }
 
-    void failuresLeaveTheFileAndEndTheProgram_data() {
+    void failuresLeaveTheFileAndTheWindow_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("textStart");
         QTest::newRow("read-only file") << "read-only" << "保存失败！文件未被修改。\n";
-        QTest::newRow("missing file") << "missing" << "打开失败！\n";
+        QTest::newRow("missing file") << "missing" << "文件不存在！";
     }
-    void failuresLeaveTheFileAndEndTheProgram() {
+    void failuresLeaveTheFileAndTheWindow() {
         QFETCH(QString, failure);
         QFETCH(QString, textStart);
         const QString path = f_.dir->filePath(QStringLiteral("m.edt"));
@@ -160,7 +167,8 @@ private slots:
         QCOMPARE(f_.ui->messages.size(), 2);
         QVERIFY2(f_.ui->messages[1].text.startsWith(textStart), qPrintable(f_.ui->messages[1].text));
         QCOMPARE(f_.ui->messages[1].title.value_or(QString()), QStringLiteral("错误"));
-        QCOMPARE(f_.ui->programEnds, 1);
+        QCOMPARE(f_.ui->programEnds, 0);
+        QVERIFY(window_->isVisible());
         if (failure == QLatin1String("read-only")) QCOMPARE(readTestFile(path), sideMap(false));
         else QVERIFY(!QFileInfo::exists(path));
         // No temporary file is left behind.

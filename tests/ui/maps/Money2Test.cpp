@@ -110,22 +110,24 @@ private slots:
         QCOMPARE(f_.ui->programEnds, 0);
     }
 
-    void loadThatEndsTheProgram_data() {
+    // An open at load that gives no map closes this window only (it is never shown); only
+    // another running copy of the program ends the program.
+    void loadThatOpensNoMap_data() {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("another copy running") << "copy" << "程序已经运行！" << "凸 -_- 凸" << true;
-        QTest::newRow("dialog cancelled") << "cancel" << "" << "" << true;
-        QTest::newRow("532 bytes") << "532" << "文件长度太小！" << "程序终止" << true;
-        QTest::newRow("533 bytes is enough") << "533" << "" << "" << false;
-        QTest::newRow("file missing") << "missing" << "打开失败！\n无法读取文件！" << "错误" << true;
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("another copy running") << "copy" << "程序已经运行！" << "凸 -_- 凸" << false;
+        QTest::newRow("dialog cancelled") << "cancel" << "" << "" << false;
+        QTest::newRow("532 bytes") << "532" << "文件长度太小！" << "错误" << false;
+        QTest::newRow("533 bytes is enough") << "533" << "" << "" << true;
+        QTest::newRow("file missing") << "missing" << "文件不存在！" << "错误" << false;
     }
-    void loadThatEndsTheProgram() {
+    void loadThatOpensNoMap() {
         QFETCH(QString, situation);
         QFETCH(QString, text);
         QFETCH(QString, title);
-        QFETCH(bool, ends);
+        QFETCH(bool, opens);
         f_.ui->otherCopy = situation == QLatin1String("copy");
         QString path;
         if (situation == QLatin1String("532") || situation == QLatin1String("533"))
@@ -134,17 +136,17 @@ private slots:
             path = f_.dir->filePath(QStringLiteral("none.edt"));
 
         auto window = openWindow(path);
-        QCOMPARE(f_.ui->programEnds, ends ? 1 : 0);
+        QCOMPARE(f_.ui->programEnds, situation == QLatin1String("copy") ? 1 : 0);
+        QCOMPARE(window->isVisible(), opens);
         QCOMPARE(f_.ui->fileRequests.size(), situation == QLatin1String("copy") ? 0 : 1);
         QCOMPARE(f_.ui->messages.size(), text.isEmpty() ? 1 : 2);
         if (!text.isEmpty()) {
             QCOMPARE(f_.ui->messages[1].text, text);
             QCOMPARE(f_.ui->messages[1].title.value_or(QString()), title);
+            QCOMPARE(f_.ui->messages[1].icon,
+                     situation == QLatin1String("copy") ? MessageIcon::Information : MessageIcon::Warning);
         }
-        if (situation == QLatin1String("copy")) QCOMPARE(f_.ui->messages[1].icon, MessageIcon::Information);
-        // With nothing open, "保存" has nothing to write.
-        QCOMPARE(child<QPushButton>(window.get(), QStringLiteral("Command2"))->isEnabled(), !ends);
-        QCOMPARE(window->path().isEmpty(), ends);
+        QCOMPARE(window->path().isEmpty(), !opens);
     }
 
     void showsTheHeaderFields() {
@@ -415,7 +417,7 @@ private slots:
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("text");
         QTest::newRow("too small") << "small" << "文件长度太小！";
-        QTest::newRow("unreadable") << "folder" << "打开失败！\n无法读取文件！";
+        QTest::newRow("unreadable") << "folder" << "这是一个文件夹，不是文件！";
     }
     void refusedOpenKeepsTheOpenMap() {
         QFETCH(QString, refused);
@@ -432,6 +434,7 @@ private slots:
         typeInto(box(w, QStringLiteral("M255(0)")), QStringLiteral("1"));
         const QString edited = box(w, QStringLiteral("M255(0)"))->text();
 
+        f_.ui->answers << 1;  // the edit is not saved first
         f_.ui->fileAnswers << refusedPath;
         click(w, QStringLiteral("Command1"));
         QCOMPARE(f_.ui->messages.last().text, text);
@@ -459,16 +462,70 @@ private slots:
         QLineEdit* money = box(window.get(), QStringLiteral("JJJ(0)"));
         money->selectAll();
         typeInto(money, QStringLiteral("42"));
+        f_.ui->answers << 1;  // changed on disk: overwrite
         click(window.get(), QStringLiteral("Command2"));
+        QCOMPARE(f_.ui->questions.size(), 1);
         QByteArray expected = rebuilt;
         putBytes(expected, 8, {42, 0, 0});
         QCOMPARE(readTestFile(path), expected);
     }
 
-    void cancellingALaterOpenEndsTheProgram() {
-        auto window = openWindow(mapFile(QStringLiteral("a.edt"), plainMap()));
+    void cancellingALaterOpenKeepsTheWindow() {
+        const QString path = mapFile(QStringLiteral("a.edt"), plainMap());
+        auto window = openWindow(path);
         click(window.get(), QStringLiteral("Command1"));
-        QCOMPARE(f_.ui->programEnds, 1);
+        QCOMPARE(f_.ui->fileRequests.size(), 2);
+        QCOMPARE(f_.ui->programEnds, 0);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->path(), path);
+        QCOMPARE(f_.ui->messages.size(), 1);  // only the warning at load
+    }
+
+    // The map shrank below 533 bytes on disk after it was opened: a save asks, and never
+    // writes the map as it was opened unless the user says so.
+    void shrunkFileAsksBeforeSaving_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("reload") << 0;
+        QTest::newRow("overwrite") << 1;
+        QTest::newRow("cancel") << 2;
+    }
+    void shrunkFileAsksBeforeSaving() {
+        QFETCH(int, answer);
+        const QString path = mapFile(QStringLiteral("a.edt"), plainMap());
+        auto window = openWindow(path);
+        QLineEdit* money = box(window.get(), QStringLiteral("JJJ(0)"));
+        money->selectAll();
+        typeInto(money, QStringLiteral("42"));
+        const QByteArray shrunk = patternBytes(500);
+        QVERIFY(!writeTestFile(f_.dir->path(), QStringLiteral("a.edt"), shrunk).isEmpty());
+
+        f_.ui->answers << answer;
+        click(window.get(), QStringLiteral("Command2"));
+        QCOMPARE(f_.ui->questions.size(), 1);
+        QCOMPARE(f_.ui->questions[0].buttons,
+                 (QStringList{QStringLiteral("重新载入"), QStringLiteral("覆盖"), QStringLiteral("取消")}));
+        QByteArray mine = plainMap();
+        putBytes(mine, 8, {42, 0, 0});
+        QCOMPARE(readTestFile(path), answer == 1 ? mine : shrunk);
+        if (answer == 0) QCOMPARE(f_.ui->messages.last().text, QStringLiteral("文件长度太小！"));
+        QCOMPARE(money->text(), QStringLiteral("42"));  // a refused reload keeps the window's values
+        QCOMPARE(child<QLabel>(window.get(), QStringLiteral("Label1"))->text(),
+                 answer == 1 ? QStringLiteral("保存完毕！") : kNotice);
+    }
+
+    // Edits not yet saved: closing the window asks first.
+    void unsavedEditsAskOnClose_data() { unsavedEditsRows(); }
+    void unsavedEditsAskOnClose() {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        const QString path = mapFile(QStringLiteral("a.edt"), plainMap());
+        auto window = openWindow(path);
+        if (edited) tick(window.get(), QStringLiteral("AirF(0)"))->click();  // byte 92: 1 -> 0
+        if (answer >= 0) f_.ui->answers << answer;
+        QCOMPARE(window->close(), answer != 2);
+        QCOMPARE(f_.ui->questions.size(), edited ? 1 : 0);
+        if (edited) QCOMPARE(f_.ui->questions[0].text, QStringLiteral("“a.edt”的修改尚未保存，要保存吗？"));
+        QCOMPARE(byteAt(readTestFile(path), 92), answer == 0 ? 0 : 1);
     }
 
     void failedSaveLeavesFileAndWindowAsTheyWere_data() {
@@ -487,10 +544,12 @@ private slots:
         money->selectAll();
         typeInto(money, QStringLiteral("777"));
 
-        if (failure == QLatin1String("read-only"))
+        if (failure == QLatin1String("read-only")) {
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
-        else
+        } else {
             QVERIFY(QDir(folder).removeRecursively());
+            f_.ui->answers << 0 << 0;  // the file is gone: write it anew, now and once the folder is back
+        }
         click(w, QStringLiteral("Command2"));
         QCOMPARE(f_.ui->messages.size(), 2);
         QVERIFY2(f_.ui->messages[1].text.startsWith(QStringLiteral("保存失败！文件未被修改。\n")),

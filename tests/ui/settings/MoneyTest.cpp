@@ -11,7 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QSet>
+
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace torvane;
@@ -22,22 +25,27 @@ namespace {
 const QString kNotice = QStringLiteral("本程序会直接保存，请注意备份！");
 const QString kSwitchWarning = QStringLiteral("开启此设置容易造成游戏卡顿或者白屏，建议关闭");
 
-// A settings file with ordinary values in every field, 0xAB in the opaque byte 28 and a
-// pattern in every byte no field names.
+// A settings file in which no two bytes hold the same value, so a field read from or written
+// to its neighbour's byte shows. The fields: shadow 4, mouse 6, hotkey 10, 1366 x 900,
+// minimap on, screen shake off, hardware cursor 2 and VBlank 7 (shown partly ticked), 0xAB in
+// the opaque byte 28, volumes 200 / 150 / 100, FX 14, sound 15 and music 16 (partly ticked).
+// Every other byte counts up from 17, skipping the values the fields hold.
 QByteArray settingsFile(int size = 60) {
-    QByteArray cfg = patternBytes(size);
-    putBytes(cfg, 4, {3});
-    putBytes(cfg, 8, {5});
-    putBytes(cfg, 12, {6});
-    putBytes(cfg, 16, {0x20, 0x03});  // 800
-    putBytes(cfg, 20, {0x58, 0x02});  // 600
-    putBytes(cfg, 24, {1, 0, 0, 0, 0xAB});
-    putBytes(cfg, 32, {200});
-    putBytes(cfg, 36, {150});
-    putBytes(cfg, 40, {100});
-    putBytes(cfg, 44, {1});
-    putBytes(cfg, 48, {0});
-    if (size > 52) putBytes(cfg, 52, {1});
+    const std::map<int, int> fields{{4, 4},    {8, 6},    {12, 10},  {16, 0x56}, {17, 0x05}, {20, 0x84},
+                                    {21, 0x03}, {24, 1},   {25, 0},   {26, 2},    {27, 7},    {28, 0xAB},
+                                    {32, 200}, {36, 150}, {40, 100}, {44, 14},   {48, 15},   {52, 16}};
+    QSet<int> used;
+    for (const auto& [offset, value] : fields) used.insert(value);
+    QByteArray cfg(size, '\0');
+    int next = 17;
+    for (int i = 0; i < size; ++i) {
+        if (const auto field = fields.find(i); field != fields.end()) {
+            cfg[i] = static_cast<char>(field->second);
+            continue;
+        }
+        while (used.contains(next)) ++next;
+        cfg[i] = static_cast<char>(next++);
+    }
     return cfg;
 }
 
@@ -112,18 +120,27 @@ private slots:
         QCOMPARE(window_->path(), path);
         QCOMPARE(box(QStringLiteral("SS"))->text(), path);
         const QStringList names{"Text1", "Text2", "Text3", "JJJ(0)", "JJJ(1)", "Text9", "Text10", "Text11"};
-        const QStringList texts{"3", "5", "6", "800", "600", "200", "150", "100"};
+        const QStringList texts{"4", "6", "10", "1366", "900", "200", "150", "100"};
         for (int i = 0; i < names.size(); ++i) QCOMPARE(box(names[i])->text(), texts[i]);
         const QStringList switches{"Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8"};
-        const QList<bool> ticked{true, false, false, false, true, false, true};
-        for (int i = 0; i < switches.size(); ++i) QCOMPARE(tick(switches[i])->isChecked(), ticked[i]);
+        const QList<Qt::CheckState> states{Qt::Checked,          Qt::Unchecked,        Qt::PartiallyChecked,
+                                           Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::PartiallyChecked,
+                                           Qt::PartiallyChecked};
+        for (int i = 0; i < switches.size(); ++i) QCOMPARE(tick(switches[i])->checkState(), states[i]);
         QVERIFY(child<QPushButton>(QStringLiteral("Command2"))->isEnabled());
         QCOMPARE(warnings(), 0);
     }
 
-    void cancelledDialogEndsTheProgram() {
+    void cancelledDialogChangesNothing() {
         open(QString());
-        QCOMPARE(f_.ui->programEnds, 1);
+        QCOMPARE(f_.ui->programEnds, 0);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(f_.ui->messages.size(), 1);  // only the warning at load
+        const QString path = cfgFile(QStringLiteral("a.cfg"), settingsFile());
+        open(path);
+        open(QString());
+        QCOMPARE(window_->path(), path);
+        QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("4"));
     }
 
     void savesWhatTheBoxesHold_data() {
@@ -134,9 +151,9 @@ private slots:
         QTest::newRow("width 1024") << "JJJ(0)" << "1024" << 16 << QList<int>{0, 4};
         QTest::newRow("width 1920") << "JJJ(0)" << "1920" << 16 << QList<int>{128, 7};
         QTest::newRow("height 768") << "JJJ(1)" << "768" << 20 << QList<int>{0, 3};
+        QTest::newRow("width 9999") << "JJJ(0)" << "9999" << 16 << QList<int>{0x0F, 0x27};
         QTest::newRow("volume 255") << "Text9" << "255" << 32 << QList<int>{255};
-        QTest::newRow("volume 256") << "Text9" << "256" << 32 << QList<int>{0};
-        QTest::newRow("FX volume 300") << "Text11" << "300" << 40 << QList<int>{44};
+        QTest::newRow("volume 0") << "Text9" << "0" << 32 << QList<int>{0};
         QTest::newRow("shadow") << "Text1" << "5" << 4 << QList<int>{5};
         QTest::newRow("mouse 10") << "Text2" << "10" << 8 << QList<int>{10};
         QTest::newRow("empty hotkey") << "Text3" << "" << 12 << QList<int>{0};
@@ -161,19 +178,26 @@ private slots:
         QCOMPARE(readTestFile(path), expected);
     }
 
-    void textThatIsNoWholeNumberIsRefused_data() {
+    // A value that its bytes cannot hold is refused as a whole, naming the field and the
+    // range, and nothing is written: 300 is not stored as 44.
+    void valueItsBytesCannotHoldIsRefused_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("negative volume") << "Text9" << "-1" << "音乐大小";
-        QTest::newRow("fraction") << "Text10" << "1.5" << "音效大小";
-        QTest::newRow("letters") << "Text2" << "ab" << "鼠标1-10";
-        QTest::newRow("signed width") << "JJJ(0)" << "+800" << "分辨率（宽）";
+        QTest::addColumn<int>("largest");
+        QTest::newRow("music volume 300") << "Text9" << "300" << "音乐大小" << 255;
+        QTest::newRow("sound volume 256") << "Text10" << "256" << "音效大小" << 255;
+        QTest::newRow("FX volume 999") << "Text11" << "999" << "FX大小" << 255;
+        QTest::newRow("negative volume") << "Text9" << "-3" << "音乐大小" << 255;
+        QTest::newRow("fraction") << "Text10" << "1.5" << "音效大小" << 255;
+        QTest::newRow("letters") << "Text2" << "ab" << "鼠标1-10" << 255;
+        QTest::newRow("signed height") << "JJJ(1)" << "+800" << "分辨率（高）" << 65535;
     }
-    void textThatIsNoWholeNumberIsRefused() {
+    void valueItsBytesCannotHoldIsRefused() {
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, heading);
+        QFETCH(int, largest);
         const QByteArray cfg = settingsFile();
         const QString path = cfgFile(QStringLiteral("a.cfg"), cfg);
         open(path);
@@ -181,7 +205,8 @@ private slots:
         box(name)->setText(text);
         click(QStringLiteral("Command2"));
         QCOMPARE(readTestFile(path), cfg);
-        QVERIFY2(f_.ui->messages.last().text.contains(heading), qPrintable(f_.ui->messages.last().text));
+        QCOMPARE(f_.ui->messages.last().text,
+                 QStringLiteral("“%1”只能填写 0 到 %2 之间的整数，请改正后再保存。文件未被修改。").arg(heading).arg(largest));
         QCOMPARE(f_.ui->messages.last().title.value_or(QString()), QStringLiteral("注意"));
         QCOMPARE(child<QLabel>(QStringLiteral("Label1"))->text(), kNotice);
         QCOMPARE(box(name)->text(), text);
@@ -286,7 +311,7 @@ private slots:
         open(path);
         QCheckBox* music = tick(QStringLiteral("Check8"));
         QCOMPARE(music->isEnabled(), size > 52);
-        QCOMPARE(music->isChecked(), size > 52);
+        QCOMPARE(music->checkState(), size > 52 ? Qt::PartiallyChecked : Qt::Unchecked);
         tick(QStringLiteral("Check7"))->click();  // byte 48 is there in every file
         click(QStringLiteral("Command2"));
         QByteArray expected = cfg;
@@ -300,7 +325,7 @@ private slots:
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("text");
         QTest::newRow("49 bytes") << "small" << "文件长度太小！";
-        QTest::newRow("unreadable") << "folder" << "打开失败！\n无法读取文件！";
+        QTest::newRow("unreadable") << "folder" << "这是一个文件夹，不是文件！";
     }
     void refusedOpenKeepsTheOpenFile() {
         QFETCH(QString, refused);
@@ -317,6 +342,7 @@ private slots:
         const QString path = cfgFile(QStringLiteral("a.cfg"), settingsFile());
         open(path);
         box(QStringLiteral("Text9"))->setText(QStringLiteral("7"));
+        f_.ui->answers << 1;  // the edit is not saved first
         open(refusedPath);
         QCOMPARE(f_.ui->messages.last().text, text);
         QCOMPARE(f_.ui->programEnds, 0);
@@ -345,6 +371,72 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         click(QStringLiteral("Command2"));
         QCOMPARE(readTestFile(path).mid(16, 2), QByteArray("\x00\x04", 2));
+    }
+
+    // Each switch, clicked on its own, changes its own byte and no other.
+    void eachSwitchWritesItsOwnByte_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("stored");  // after one click
+        QTest::newRow("minimap") << "Check2" << 24 << 0;
+        QTest::newRow("screen shake") << "Check3" << 25 << 1;
+        QTest::newRow("hardware cursor") << "Check4" << 26 << 1;
+        QTest::newRow("VBlank") << "Check5" << 27 << 1;
+        QTest::newRow("FX") << "Check6" << 44 << 1;
+        QTest::newRow("sound") << "Check7" << 48 << 1;
+        QTest::newRow("music") << "Check8" << 52 << 1;
+    }
+    void eachSwitchWritesItsOwnByte() {
+        QFETCH(QString, name);
+        QFETCH(int, offset);
+        QFETCH(int, stored);
+        const QByteArray cfg = settingsFile();
+        const QString path = cfgFile(QStringLiteral("a.cfg"), cfg);
+        open(path);
+        tick(name)->click();
+        click(QStringLiteral("Command2"));
+        QByteArray expected = cfg;
+        putBytes(expected, offset, {stored});
+        QCOMPARE(readTestFile(path), expected);
+    }
+
+    // The file changed on disk after it was opened: the save asks first.
+    void fileChangedOnDiskAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("reload") << 0;
+        QTest::newRow("overwrite") << 1;
+        QTest::newRow("cancel") << 2;
+    }
+    void fileChangedOnDiskAsks() {
+        QFETCH(int, answer);
+        const QString path = cfgFile(QStringLiteral("a.cfg"), settingsFile());
+        open(path);
+        box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        QByteArray elsewhere = settingsFile();
+        putBytes(elsewhere, 8, {9});  // the game saved another mouse setting meanwhile
+        QVERIFY(!cfgFile(QStringLiteral("a.cfg"), elsewhere).isEmpty());
+        f_.ui->answers << answer;
+        click(QStringLiteral("Command2"));
+        QCOMPARE(f_.ui->questions.size(), 1);
+        QByteArray mine = settingsFile();
+        putBytes(mine, 4, {1});
+        QCOMPARE(readTestFile(path), answer == 1 ? mine : elsewhere);
+        QCOMPARE(box(QStringLiteral("Text1"))->text(), answer == 0 ? QStringLiteral("4") : QStringLiteral("1"));
+        QCOMPARE(box(QStringLiteral("Text2"))->text(), answer == 0 ? QStringLiteral("9") : QStringLiteral("6"));
+    }
+
+    void unsavedEditsAskOnClose_data() { unsavedEditsRows(); }
+    void unsavedEditsAskOnClose() {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        const QString path = cfgFile(QStringLiteral("State of War.cfg"), settingsFile());
+        open(path);
+        if (edited) box(QStringLiteral("JJJ(1)"))->setText(QStringLiteral("1080"));
+        if (answer >= 0) f_.ui->answers << answer;
+        QCOMPARE(window_->close(), answer != 2);
+        QCOMPARE(f_.ui->questions.size(), edited ? 1 : 0);
+        if (edited) QCOMPARE(f_.ui->questions[0].text, QStringLiteral("“State of War.cfg”的修改尚未保存，要保存吗？"));
+        QCOMPARE(readTestFile(path).mid(20, 2), answer == 0 ? QByteArray("\x38\x04", 2) : QByteArray("\x84\x03", 2));
     }
 
     void savedStatusReturnsToTheNotice() {

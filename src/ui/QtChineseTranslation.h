@@ -1,0 +1,12 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace torvane {
+
+// Puts Qt's own Simplified Chinese translation, built into the program, in front of the
+// texts Qt draws itself: the file dialogs, the standard buttons of message boxes, the
+// context menus of text boxes. Returns whether it was found and installed.
+bool installQtChineseTranslation(QCoreApplication& app);
+
+}  // namespace torvane
