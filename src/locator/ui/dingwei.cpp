@@ -137,7 +137,8 @@ void dingwei::setContinuous(QTimer* timer, bool on) {
 void dingwei::continuousRead(QTimer* timer) {
     const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
     if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) fresh_[slot(edition)] = camera;
-    if (sinceShown_.isValid() && sinceShown_.elapsed() < kShowIntervalMs) return;
+    const bool both = timer1_->isActive() && timer2_->isActive();
+    if (sinceShown_.isValid() && sinceShown_.elapsed() < (both ? kTurnIntervalMs : kShowIntervalMs)) return;
     // Both editions read: they take turns on screen, so the boxes show one edition's
     // reading, then the other's.
     const GameEdition other = shownEdition_ == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;

@@ -29,9 +29,11 @@ class dingwei final : public QMainWindow {
 public:
     static constexpr int kReadIntervalMs = 10;
     // The continuous reads read the game every period but show a reading in the boxes at most
-    // about 25 times a second (every fourth period): more often than a screen shows frames,
-    // or than anyone reads numbers, would only cost painting.
+    // about 25 times a second (every fourth period): more often than anyone reads numbers
+    // would only cost painting. With both editions read, the boxes show each edition's
+    // reading in turn for about a tenth of a second, long enough to catch the numbers.
     static constexpr int kShowIntervalMs = 35;
+    static constexpr int kTurnIntervalMs = 95;
 
     explicit dingwei(AppContext& context, QWidget* parent = nullptr);
     ~dingwei() override;

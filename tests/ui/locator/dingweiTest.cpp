@@ -203,9 +203,9 @@ void dingweiTest::continuousReadsFollowTheGameUntilUntickedOrClosed() {
     // The game goes away meanwhile: the boxes keep the last reading instead of going on
     // taking turns with old ones.
     f_.platform.quitGame();
-    QTest::qWait(100);
+    QTest::qWait(3 * dingwei::kTurnIntervalMs);  // the readings taken before it went show out
     const qsizetype changes = shownX.size();
-    QTest::qWait(200);
+    QTest::qWait(3 * dingwei::kTurnIntervalMs);
     QCOMPARE(shownX.size(), changes);
     f_.platform.windowPresent = true;  // and comes back
     QTRY_VERIFY_WITH_TIMEOUT(shownX.size() > changes + 2, kDeadlineMs);
