@@ -3,6 +3,8 @@
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "app/tyxgq.h"
+#include "advanced/ui/AdvancedMenu.h"
+#include "locator/ui/dingwei.h"
 #include "advanced/ui/进阶2.h"
 #include "advanced/ui/FireTypeEditor.h"
 #include "advanced/ui/TroopShipEditor.h"
@@ -30,6 +32,10 @@ void registerToolWindows(AppContext& context) {
     windows.registerFactory(QStringLiteral("进阶3蓝警2"), [&context] { return new TurretHeadEditor(context, GameEdition::WarManiac); });
     windows.registerFactory(QStringLiteral("进阶4"), [&context] { return new TroopShipEditor(context, GameEdition::Base); });
     windows.registerFactory(QStringLiteral("进阶4蓝警2"), [&context] { return new TroopShipEditor(context, GameEdition::WarManiac); });
+    windows.registerFactory(QStringLiteral("dingwei"), [&context] { return new dingwei(context); });
+    windows.registerFactory(QStringLiteral("进阶窗口"), [&context] { return new AdvancedMenu(context, GameEdition::Base); });
+    windows.registerFactory(QStringLiteral("进阶窗口2"),
+                            [&context] { return new AdvancedMenu(context, GameEdition::WarManiac); });
 }
 
 }  // namespace torvane

@@ -7,9 +7,15 @@ namespace torvane {
 GameLink::GameLink(Platform& platform) : platform_(platform) {}
 
 bool GameLink::FindGame() {
+    const auto now = platform_.now();
+    if (handle_ && now - lastFound_ < kLookupReuse && handle_->running()) return true;
     const ProcessId pid = platform_.windowProcess(std::nullopt, kGameTitle);
     if (pid == 0) return false;
-    handle_ = platform_.openProcess(pid);  // the replaced handle is released here
+    lastFound_ = now;
+    if (handle_ && pid == pid_ && handle_->running()) return true;
+    handle_.reset();  // the replaced handle is released before the new one is opened
+    handle_ = platform_.openProcess(pid);
+    pid_ = handle_ ? pid : 0;
     return handle_ != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gamelink/Platform.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,16 +13,27 @@ namespace torvane {
 // calls FindGame, which opens the game process and keeps the handle; the action's reads and
 // writes go through that handle. The handle is released when a later FindGame replaces it
 // and when the link goes away.
+//
+// Some windows call FindGame a hundred times a second, so it keeps the open handle while the
+// window still belongs to the same process and that process still runs: a handle opened
+// again would reach the very same memory. A game that quit and came back (even under the
+// same process id) is opened anew. For the same reason a window lookup that found the game
+// is trusted for kLookupReuse while the game's process runs; a game that quits ends its
+// process, which every call notices at once.
 class GameLink {
 public:
     static constexpr std::string_view kGameTitle = "State of War";
+    static constexpr std::chrono::milliseconds kLookupReuse{100};
 
     explicit GameLink(Platform& platform);
     GameLink(const GameLink&) = delete;
     GameLink& operator=(const GameLink&) = delete;
 
     // False at once when no game window exists (the kept handle stays as it was); otherwise
-    // the newly opened handle replaces the kept one and the result says whether it is valid.
+    // the handle of the window's process is kept (reused when it is still the same running
+    // process, opened anew in place of the old one otherwise) and the result says whether
+    // it is valid. Within kLookupReuse of a lookup that found the game, a handle whose
+    // process still runs answers without a new lookup.
     bool FindGame();
 
     // Reads 1 or 2 bytes into a zeroed integer; nothing when there is no handle or the read
@@ -36,6 +48,8 @@ public:
 private:
     Platform& platform_;
     std::unique_ptr<ProcessMemory> handle_;
+    ProcessId pid_ = 0;                  // the process handle_ was opened for
+    std::chrono::steady_clock::time_point lastFound_{};  // when a lookup last found the game
 };
 
 }  // namespace torvane

@@ -113,6 +113,15 @@ public:
     bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
         return done(::pwrite(mem_->fd, bytes.data(), bytes.size(), static_cast<off_t>(address)), bytes.size());
     }
+    // The descriptor of a process that has exited reads nothing at all (end of file); a
+    // running process answers a read at address 0 with an error (nothing is mapped there), or
+    // with the byte should something be.
+    bool running() override {
+        if (mem_->gone) return false;
+        std::uint8_t byte = 0;
+        done(::pread(mem_->fd, &byte, 1, 0), 1);  // marks the memory gone on end of file
+        return !mem_->gone;
+    }
 
 private:
     // The kernel answers 0 bytes once the process's memory is gone (it ended or ran exec).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@ public:
     virtual bool read(GameAddress address, std::span<std::uint8_t> out) = 0;
     // Writes all bytes, also into read-only code pages; false when that failed.
     virtual bool write(GameAddress address, std::span<const std::uint8_t> bytes) = 0;
+    // Whether the process behind this handle still runs. A handle whose process has exited
+    // reaches nothing, even when a new process got the same id. A backend that cannot tell
+    // says no, and its users open the process anew.
+    virtual bool running() { return false; }
 };
 
 // What went wrong reaching the game: its memory could not be opened, or a write was refused.
@@ -43,6 +48,8 @@ public:
     // Why the game's memory could not be opened or written, for the user: the causes found
     // and the fixes that apply (UTF-8, a few lines). Empty where the OS names no cause.
     virtual std::string accessProblem(ProcessId /*pid*/, AccessFailure /*failure*/) { return {}; }
+    // The clock that the game link times its short-lived answers by.
+    virtual std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
 };
 
 // The implementation for the OS this program was built for.

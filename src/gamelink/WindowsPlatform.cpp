@@ -34,6 +34,8 @@ public:
         return WriteProcessMemory(process_, at(address), bytes.data(), bytes.size(), &done) &&
                done == bytes.size();
     }
+    // The handle is signalled once its process has exited (full access includes SYNCHRONIZE).
+    bool running() override { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 private:
     HANDLE process_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TimerSteps.h"
+
 #include <QString>
 
 namespace torvane {
@@ -9,12 +11,14 @@ class UiServices;
 class WindowRegistry;
 
 // What every window receives instead of reaching for globals: the OS services for the game
-// link, the desktop services, the one-instance window registry and the program's folder.
+// link, the desktop services, the one-instance window registry, the program's folder and the
+// steps its fast timers keep together.
 struct AppContext {
     Platform& platform;
     UiServices& ui;
     WindowRegistry& windows;
     QString programFolder;
+    TimerSteps timerSteps{};
 };
 
 }  // namespace torvane

@@ -25,6 +25,15 @@ ProcessId waitForPid(PerCallGameLink& link, std::string_view title) {
     }
 }
 
+bool waitForGame(GameLink& link) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!link.FindGame()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,16 +65,24 @@ TEST_F(EndToEnd, WritesReachTheGameInBothEditions) {
 
 TEST_F(EndToEnd, KeptHandleLinkReadsAndPatchesCode) {
     GameLink link(*platform);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!link.FindGame() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(link.hasHandle());
+    ASSERT_TRUE(waitForGame(link));
     const GameAddress speed = *MemoryMap::address(GameVariable::ProductionSpeed, GameEdition::Base);
     EXPECT_EQ(link.read(speed, 2), 30);
     EXPECT_TRUE(link.write(speed, 2, 2000));
     EXPECT_EQ(game.peek(speed, 2), (std::vector<std::uint8_t>{0xD0, 0x07}));
     EXPECT_EQ(link.read(0x407A92, 1), 109) << "stock turret head";
     EXPECT_EQ(link.read(0x45BE13, 2), 600) << "stock hit points";
+}
+
+TEST_F(EndToEnd, AHandleKnowsWhenItsProcessExited) {
+    PerCallGameLink finder(*platform);
+    auto handle = platform->openProcess(waitForPid(finder, "State of War"));
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(handle->running());
+    game.stop();
+    EXPECT_FALSE(handle->running());
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(handle->read(*MemoryMap::address(GameVariable::CameraX, GameEdition::Base), std::span(&byte, 1)));
 }
 
 TEST_F(EndToEnd, GameGoneMeansNotFound) {
@@ -83,6 +100,27 @@ TEST_F(EndToEnd, GameGoneMeansNotFound) {
 
 namespace torvane {
 namespace {
+
+// The kept-handle link keeps one handle while the game runs, and follows a game that quit
+// and was started again to the new process.
+TEST(EndToEndRestart, KeptHandleFollowsTheGameToItsNewProcess) {
+    auto platform = makeSystemPlatform();
+    GameLink link(*platform);
+    const GameAddress speed = *MemoryMap::address(GameVariable::ProductionSpeed, GameEdition::Base);
+    {
+        StandInProcess first;
+        ASSERT_TRUE(first.running());
+        ASSERT_TRUE(waitForGame(link));
+        ASSERT_TRUE(link.write(speed, 2, 2000));
+        EXPECT_EQ(first.peek(speed, 2), (std::vector<std::uint8_t>{0xD0, 0x07}));
+    }
+    StandInProcess second;
+    ASSERT_TRUE(second.running());
+    ASSERT_TRUE(waitForGame(link));
+    EXPECT_EQ(link.read(speed, 2), 30) << "the new game's stock value, through a new handle";
+    ASSERT_TRUE(link.write(speed, 2, 2000));
+    EXPECT_EQ(second.peek(speed, 2), (std::vector<std::uint8_t>{0xD0, 0x07}));
+}
 
 TEST(EndToEndTitle, BothLookupsIgnoreLetterCase) {
     StandInProcess game("STATE of war");

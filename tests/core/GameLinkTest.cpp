@@ -71,19 +71,59 @@ TEST(PerCallGameLink, GetDataReadsIntoTheLowHalf) {
     EXPECT_EQ(game.openHandles, 0);
 }
 
-TEST(GameLink, KeepsOneHandleAndReleasesTheReplacedOne) {
+TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {
     FakePlatform game;
     game.windowPresent = true;
+    game.clock.emplace();  // moved by hand
     {
         GameLink link(game);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.FindGame());
+        EXPECT_EQ(game.lookups, 1) << "a lookup that found the game is trusted for a while";
+        *game.clock += GameLink::kLookupReuse - std::chrono::milliseconds(1);
         ASSERT_TRUE(link.FindGame());
+        EXPECT_EQ(game.lookups, 1);
+        *game.clock += std::chrono::milliseconds(1);
+        ASSERT_TRUE(link.FindGame());
+        EXPECT_EQ(game.lookups, 2) << "then the window is looked for again";
+        EXPECT_EQ(game.opens, 1) << "the same running process is not opened again";
+        EXPECT_TRUE(link.write(0x45BE5B, 1, 0));
+        EXPECT_EQ(link.read(0x45BE5B, 1), 0);
+
+        // The game quits: noticed at once, not after the while.
+        game.quitGame();
+        EXPECT_FALSE(link.FindGame());
+        EXPECT_EQ(game.lookups, 3);
+    }
+    EXPECT_EQ(game.openHandles, 0) << "the kept handle is released with its link";
+}
+
+// The game quits and comes back (under the same process id or another one), or another
+// process owns the window now: the old handle reaches nothing or the wrong process, so a new
+// one replaces it.
+TEST(GameLink, OpensAnewWhenTheProcessChanged) {
+    enum class Change { SameIdAgain, NewId, OtherOwnerWhileRunning };
+    for (Change change : {Change::SameIdAgain, Change::NewId, Change::OtherOwnerWhileRunning}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        FakePlatform game;
+        game.windowPresent = true;
+        game.memory[0x70B430] = 0x2A;
+        game.clock.emplace();
+        GameLink link(game);
+        ASSERT_TRUE(link.FindGame());
+        if (change != Change::OtherOwnerWhileRunning) {
+            game.quitGame();
+            EXPECT_FALSE(link.FindGame());
+            EXPECT_FALSE(link.read(0x70B430, 1)) << "the kept handle of the quit game reaches nothing";
+            game.windowPresent = true;
+        } else {
+            *game.clock += GameLink::kLookupReuse;  // the next lookup sees the new owner
+        }
+        if (change != Change::SameIdAgain) game.pid = 5151;
         ASSERT_TRUE(link.FindGame());
         EXPECT_EQ(game.opens, 2);
         EXPECT_EQ(game.openHandles, 1) << "the replaced handle is released";
-        EXPECT_TRUE(link.write(0x45BE5B, 1, 0));
-        EXPECT_EQ(link.read(0x45BE5B, 1), 0);
+        EXPECT_EQ(link.read(0x70B430, 1), 0x2A);
     }
-    EXPECT_EQ(game.openHandles, 0) << "the kept handle is released with its link";
 }
 
 TEST(GameLink, NoGameKeepsTheEarlierHandle) {
@@ -102,6 +142,8 @@ TEST(GameLink, FailedOpenLeavesNoHandle) {
     game.windowPresent = true;
     GameLink link(game);
     ASSERT_TRUE(link.FindGame());
+    game.quitGame();  // and comes back, but cannot be opened
+    game.windowPresent = true;
     game.openFails = true;
     EXPECT_FALSE(link.FindGame());
     EXPECT_FALSE(link.hasHandle());

@@ -80,7 +80,7 @@ TEST(LivePatch, EveryPatchMatchesTheGameTable) {
         game.clearWrites();
         patch.restore(link);
         EXPECT_EQ(game.writes, bytesOf(e.sites, false));
-        EXPECT_EQ(game.opens, 2) << "each button attaches on its own";
+        EXPECT_EQ(game.lookups, 2) << "each button attaches on its own";
     }
 }
 

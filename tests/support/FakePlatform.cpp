@@ -8,19 +8,20 @@ namespace {
 
 class FakeProcess final : public ProcessMemory {
 public:
-    explicit FakeProcess(FakePlatform& p) : p_(p) { ++p_.openHandles; }
+    explicit FakeProcess(FakePlatform& p) : p_(p), run_(p.gameRun) { ++p_.openHandles; }
     ~FakeProcess() override { --p_.openHandles; }
     FakeProcess(const FakeProcess&) = delete;
     FakeProcess& operator=(const FakeProcess&) = delete;
 
     bool read(GameAddress address, std::span<std::uint8_t> out) override {
+        if (!running()) return false;
         for (std::size_t i = 0; i < out.size(); ++i)
             if (p_.unreadable.count(address + static_cast<GameAddress>(i))) return false;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = p_.byte(address + static_cast<GameAddress>(i));
         return true;
     }
     bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
-        if (p_.writeFails) return false;
+        if (!running() || p_.writeFails) return false;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const GameAddress a = address + static_cast<GameAddress>(i);
             p_.memory[a] = bytes[i];
@@ -28,9 +29,12 @@ public:
         }
         return true;
     }
+    // A game without its window has quit.
+    bool running() override { return run_ == p_.gameRun && p_.windowPresent; }
 
 private:
     FakePlatform& p_;
+    int run_;
 };
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -42,6 +46,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ProcessId FakePlatform::windowProcess(std::optional<std::string_view>, std::string_view title) {
+    ++lookups;
     calls.emplace_back("windowProcess");
     return windowPresent && sameIgnoringCase(title, windowTitle) ? pid : 0;
 }

@@ -2,7 +2,9 @@
 
 #include "gamelink/Platform.h"
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,11 @@ public:
     bool debugPrivilege = true;
     int opens = 0;
     int openHandles = 0;
+    int lookups = 0;  // window lookups asked for
+    // Counts the game's runs: after quitGame() the handles opened before reach nothing and
+    // say their process no longer runs, even when the game comes back under the same id.
+    // While the window is away, handles reach nothing either.
+    int gameRun = 0;
 
     // The calls of the game watch, in order: "enableDebugPrivilege", "windowProcess".
     std::vector<std::string> calls;
@@ -38,6 +45,13 @@ public:
         calls.emplace_back("enableDebugPrivilege");
         return debugPrivilege;
     }
+    // Unless a test sets the clock, every look at it is a second after the one before: nothing
+    // the game link remembers is recent, so it looks for the window on every FindGame.
+    std::optional<std::chrono::steady_clock::time_point> clock;
+    std::chrono::steady_clock::time_point now() override {
+        if (clock) return *clock;
+        return ticking_ += std::chrono::seconds(1);
+    }
     std::string accessProblem(ProcessId, AccessFailure failure) override {
         problemsAsked.push_back(failure);
         return problem;
@@ -48,7 +62,14 @@ public:
         return it == memory.end() ? 0 : it->second;
     }
     std::int32_t value32(GameAddress a) const;
+    void quitGame() {
+        windowPresent = false;
+        ++gameRun;
+    }
     void clearWrites() { writes.clear(); }
+
+private:
+    std::chrono::steady_clock::time_point ticking_{};
 };
 
 }  // namespace torvane::test

@@ -12,12 +12,15 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
 
 using namespace torvane::standin;
+using torvane::GameEdition;
 
 namespace {
 
@@ -44,8 +47,10 @@ void draw(Display* d, Window w, GC gc, const StandInGame& game) {
 
 int main(int argc, char** argv) {
     std::string title = "State of War";
+    GameEdition edition = GameEdition::Base;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--title") == 0 && i + 1 < argc) title = argv[++i];
+        else if (std::strcmp(argv[i], "--edition") == 0 && i + 1 < argc) edition = StandInGame::editionNamed(argv[++i]);
         // Like a game that keeps debuggers out: /proc/<pid> then belongs to root.
         else if (std::strcmp(argv[i], "--not-dumpable") == 0) prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     }
@@ -55,7 +60,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot map the game memory at 0x%x\n", kMemoryBegin);
         return 1;
     }
-    StandInGame game(memory);
+    StandInGame game(memory, edition);
     game.seed();
     mprotect(memory, kCodeEnd - kMemoryBegin, PROT_READ);
 
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int screen = DefaultScreen(d);
-    Window w = XCreateSimpleWindow(d, RootWindow(d, screen), 0, 0, 560, 110, 1, BlackPixel(d, screen),
+    Window w = XCreateSimpleWindow(d, RootWindow(d, screen), 0, 0, 560, 120, 1, BlackPixel(d, screen),
                                    WhitePixel(d, screen));
     XStoreName(d, w, title.c_str());
     const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
@@ -83,7 +88,7 @@ int main(int argc, char** argv) {
     XSetClassHint(d, w, &hint);
     Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(d, w, &deleteWindow, 1);
-    XSelectInput(d, w, ExposureMask | StructureNotifyMask);
+    XSelectInput(d, w, ExposureMask | StructureNotifyMask | KeyPressMask);
     XMapWindow(d, w);
     GC gc = XCreateGC(d, w, 0, nullptr);
     XSetForeground(d, gc, BlackPixel(d, screen));
@@ -93,14 +98,32 @@ int main(int argc, char** argv) {
 
     std::string pending;
     bool stdinOpen = true;
+    using Clock = std::chrono::steady_clock;
+    const auto driftStep = std::chrono::milliseconds(StandInGame::kDriftStepMs);
+    auto nextDrift = Clock::now() + driftStep;
     for (;;) {
         while (XPending(d)) {
             XEvent ev;
             XNextEvent(d, &ev);
             if (ev.type == ClientMessage && static_cast<Atom>(ev.xclient.data.l[0]) == deleteWindow) return 0;
+            if (ev.type == KeyPress) {
+                const int step = StandInGame::kCameraKeyStep;
+                switch (XLookupKeysym(&ev.xkey, 0)) {
+                case XK_Left: game.moveCamera(-step, 0); break;
+                case XK_Right: game.moveCamera(step, 0); break;
+                case XK_Up: game.moveCamera(0, -step); break;
+                case XK_Down: game.moveCamera(0, step); break;
+                default: break;
+                }
+            }
         }
+        if (Clock::now() >= nextDrift) {
+            game.driftCamera();
+            nextDrift = Clock::now() + driftStep;
+        }
+        const auto untilDrift = std::chrono::duration_cast<std::chrono::milliseconds>(nextDrift - Clock::now());
         pollfd fds[2] = {{ConnectionNumber(d), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-        const int ready = poll(fds, stdinOpen ? 2 : 1, 200);
+        const int ready = poll(fds, stdinOpen ? 2 : 1, static_cast<int>(std::max<long long>(0, untilDrift.count())));
         if (ready == 0) draw(d, w, gc, game);  // a quiet moment: show the live values
         if (stdinOpen && (fds[1].revents & (POLLIN | POLLHUP))) {
             char buf[4096];

@@ -6,7 +6,9 @@
 #include "advanced/UnitAttributeMap.h"
 #include "gamelink/MemoryMap.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -106,13 +108,48 @@ std::string StandInGame::handle(const std::string& line) {
 std::string StandInGame::statusText() const {
     std::ostringstream out;
     for (GameEdition e : {GameEdition::Base, GameEdition::WarManiac}) {
-        out << (e == GameEdition::Base ? "Base edition:  " : "War Maniac:    ")
+        out << (e == GameEdition::Base ? "Base edition:  " : "War Maniac:    ") << (e == edition_ ? "* " : "  ")
             << "blue money " << read32(*MemoryMap::address(GameVariable::BlueMoney, e))
             << "  blue research " << read32(*MemoryMap::address(GameVariable::BlueResearch, e))
             << "  camera " << read16(*MemoryMap::address(GameVariable::CameraX, e)) << ","
             << read16(*MemoryMap::address(GameVariable::CameraY, e)) << "\n";
     }
+    out << "* the edition played; arrow keys move its view\n";
     return out.str();
+}
+
+namespace {
+
+// Where the drift takes the view; the arrow keys go anywhere on the largest maps.
+constexpr int kDriftLeft = 640, kDriftRight = 2400, kDriftTop = 200, kDriftBottom = 1200;
+constexpr int kCameraLimit = 16000;
+
+// One drift step along an axis: the direction turns towards the drift area at its edges.
+int driftAxis(int at, int& step, int low, int high) {
+    if (at <= low) step = std::abs(step);
+    if (at >= high) step = -std::abs(step);
+    return at + step;
+}
+
+}  // namespace
+
+void StandInGame::driftCamera() {
+    if (driftPause_ > 0) {
+        --driftPause_;
+        return;
+    }
+    const std::uint32_t x = *MemoryMap::address(GameVariable::CameraX, edition_);
+    const std::uint32_t y = *MemoryMap::address(GameVariable::CameraY, edition_);
+    put(x, static_cast<std::uint32_t>(driftAxis(read16(x), driftX_, kDriftLeft, kDriftRight)), 2);
+    put(y, static_cast<std::uint32_t>(driftAxis(read16(y), driftY_, kDriftTop, kDriftBottom)), 2);
+}
+
+void StandInGame::moveCamera(int dx, int dy) {
+    const std::uint32_t x = *MemoryMap::address(GameVariable::CameraX, edition_);
+    const std::uint32_t y = *MemoryMap::address(GameVariable::CameraY, edition_);
+    put(x, static_cast<std::uint32_t>(std::clamp(read16(x) + dx, 0, kCameraLimit)), 2);
+    put(y, static_cast<std::uint32_t>(std::clamp(read16(y) + dy, 0, kCameraLimit)), 2);
+    driftPause_ = kDriftPauseSteps;
 }
 
 }  // namespace torvane::standin

@@ -23,6 +23,7 @@ namespace {
 constexpr std::uintptr_t kImageBase = 0x200000;
 constexpr UINT kRequestMessage = WM_APP + 1;
 constexpr UINT_PTR kRepaintTimer = 1;
+constexpr UINT_PTR kDriftTimer = 2;
 
 // From the image base to the end of the game's range: wherever the linker puts the array
 // above the image base, it reaches kMemoryEnd.
@@ -74,7 +75,20 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_TIMER:
         if (wParam == kRepaintTimer) InvalidateRect(window, nullptr, TRUE);
+        if (wParam == kDriftTimer) gGame->driftCamera();
         return 0;
+    case WM_KEYDOWN: {
+        const int step = StandInGame::kCameraKeyStep;
+        switch (wParam) {
+        case VK_LEFT: gGame->moveCamera(-step, 0); break;
+        case VK_RIGHT: gGame->moveCamera(step, 0); break;
+        case VK_UP: gGame->moveCamera(0, -step); break;
+        case VK_DOWN: gGame->moveCamera(0, step); break;
+        default: return DefWindowProcW(window, message, wParam, lParam);
+        }
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    }
     case kRequestMessage: {
         // A request line from the stdin thread, handled here so that only this thread ever
         // touches the game memory.
@@ -118,16 +132,23 @@ DWORD WINAPI requestLoop(LPVOID param) {
     return 0;
 }
 
-std::wstring titleFromCommandLine() {
+struct Options {
     std::wstring title = L"State of War";
+    torvane::GameEdition edition = torvane::GameEdition::Base;
+};
+
+Options optionsFromCommandLine() {
+    Options options;
     int argc = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!argv) return title;
+    if (!argv) return options;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::wcscmp(argv[i], L"--title") == 0) title = argv[++i];
+        if (std::wcscmp(argv[i], L"--title") == 0) options.title = argv[++i];
+        else if (std::wcscmp(argv[i], L"--edition") == 0)
+            options.edition = StandInGame::editionNamed(torvane::win::toUtf8(argv[++i]));
     }
     LocalFree(argv);
-    return title;
+    return options;
 }
 
 }  // namespace
@@ -140,7 +161,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
                       kMemoryBegin, kMemoryEnd, static_cast<void*>(gImage));
         return fail(message);
     }
-    StandInGame game(memory);
+    const Options options = optionsFromCommandLine();
+    StandInGame game(memory, options.edition);
     game.seed();
     gGame = &game;
     DWORD oldProtection = 0;
@@ -154,13 +176,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"StateOfWar";
     if (!RegisterClassW(&windowClass)) return fail("cannot register the window class");
-    const std::wstring title = titleFromCommandLine();
-    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, 600, 150, nullptr, nullptr, instance, nullptr);
+    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, options.title.c_str(), WS_OVERLAPPEDWINDOW,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, 600, 170, nullptr, nullptr, instance, nullptr);
     if (!window) return fail("cannot create the window (no display?)");
     ShowWindow(window, show == SW_HIDE ? SW_SHOWNORMAL : show);
     UpdateWindow(window);
     SetTimer(window, kRepaintTimer, 200, nullptr);
+    SetTimer(window, kDriftTimer, StandInGame::kDriftStepMs, nullptr);
     writeLine(STD_OUTPUT_HANDLE, "ready " + std::to_string(GetCurrentProcessId()));
 
     const HANDLE requests = CreateThread(nullptr, 0, requestLoop, window, 0, nullptr);

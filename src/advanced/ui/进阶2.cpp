@@ -276,9 +276,10 @@ void 进阶2::buildKeyLock(QWidget* frame) {
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setGeometry(twipsRect(120, 5520, 2175, 255));
     connect(check1_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (ticked)
-            timer1_->start(kKeyLockMs);
-        else
+        if (ticked) {
+            timer1_->setInterval(kKeyLockMs);
+            context_.timerSteps.start(*timer1_);  // in step with the locator's reads
+        } else
             timer1_->stop();
     });
 

@@ -1,0 +1,49 @@
+# Shared by the whole-process CPU benchmarks (sourced, not run): a private X display, the
+# stand-in game, and a process's CPU time.
+#
+#   cpu_bench_start BUILD_DIR DRIVER_NAME   checks both programs, starts Xvfb and the stand-in;
+#                                            sets work, standin, standin_pid, driver, pids
+#   cpu_ticks PID                            utime + stime in clock ticks
+#   cpu_share TICKS_BEFORE TICKS_AFTER T0 T1 the ticks as a percentage of one core
+#   now                                      seconds since the epoch, with a fraction
+
+cpu_bench_start() {
+    standin=$1/tools/torvane-standin
+    driver=$1/bench/$2
+    for exe in "$standin" "$driver"; do
+        [[ -x $exe ]] || { echo "missing $exe (configure with -DTORVANE_BUILD_BENCH=ON and build)" >&2; exit 2; }
+    done
+
+    work=$(mktemp -d)
+    pids=()
+    trap cpu_bench_cleanup EXIT
+
+    # A free display number.
+    local n=$((200 + RANDOM % 300))
+    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
+    export DISPLAY=":$n"
+
+    # The stand-in says "ready <pid>" once its window is up.
+    "$standin" </dev/null >"$work/standin.out" 2>&1 &
+    standin_pid=$!
+    pids+=("$standin_pid")
+    for _ in $(seq 200); do grep -q '^ready' "$work/standin.out" && break; sleep 0.05; done
+    grep -q '^ready' "$work/standin.out" || { echo "the stand-in did not start" >&2; exit 2; }
+}
+
+cpu_bench_cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Fields 14 and 15 of /proc/<pid>/stat, counted after the name.
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+now() { date +%s.%N; }
+cpu_share() {
+    awk -v d=$(($2 - $1)) -v hz="$(getconf CLK_TCK)" -v t0="$3" -v t1="$4" \
+        'BEGIN { printf "%.3f", 100 * d / hz / (t1 - t0) }'
+}

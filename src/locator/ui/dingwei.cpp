@@ -1,0 +1,197 @@
+#include "locator/ui/dingwei.h"
+
+#include "locator/CameraReading.h"
+#include "locator/CoordinateText.h"
+#include "locator/ui/LocatorAbout.h"
+#include "locator/ui/LocatorBanner.h"
+#include "ui/AppContext.h"
+#include "ui/ScreenPlacement.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace torvane {
+namespace {
+
+constexpr int kClientWidth = 5145;
+constexpr int kClientHeight = 4065;
+constexpr int kBannerHeight = 2085;
+
+// Boxes keep their text (and whatever the user has selected in it) while the value stays.
+void showText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+}  // namespace
+
+dingwei::dingwei(AppContext& context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      context_(context),
+      link_(context.platform) {
+    setObjectName(QStringLiteral("dingwei"));
+    setWindowTitle(QStringLiteral("蓝警坐标定位器"));
+
+    QAction* author = menuBar()->addAction(QStringLiteral("作者"));
+    author->setObjectName(QStringLiteral("作者"));
+    connect(author, &QAction::triggered, this, &dingwei::showAbout);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    buildControls(client);
+
+    const auto makeTimer = [this](const char* name) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(name));
+        timer->setInterval(kReadIntervalMs);
+        connect(timer, &QTimer::timeout, this, [this, timer] { continuousRead(timer); });
+        return timer;
+    };
+    timer1_ = makeTimer("Timer1");
+    timer2_ = makeTimer("Timer2");
+    // Ticked runs the timer, unticked stops it, however the tick changed.
+    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(timer1_, on); });
+    connect(check2_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(timer2_, on); });
+}
+
+dingwei::~dingwei() = default;
+
+void dingwei::buildControls(QWidget* client) {
+    auto* banner = new QLabel(client);
+    banner->setObjectName(QStringLiteral("Picture1"));
+    banner->setGeometry(twipsRect(0, 0, kClientWidth, kBannerHeight));
+    banner->setPixmap(LocatorBanner::picture(banner->size()));
+
+    const char* const boxNames[] = {"Text1", "Text2", "Text3", "Text4"};
+    const QString captions[] = {QStringLiteral("16进制X轴"), QStringLiteral("16进制Y轴"),
+                                QStringLiteral("10进制X轴"), QStringLiteral("10进制Y轴")};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 2235 + i * 450;
+        auto* label = new QLabel(captions[i], client);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setGeometry(twipsRect(120, top, 1020, 300));
+        auto* box = new QLineEdit(client);
+        box->setObjectName(QLatin1String(boxNames[i]));
+        box->setGeometry(twipsRect(1140, top, 1455, 300));
+        box->setReadOnly(true);  // shows the game's value; selecting and copying it still works
+        box->setFocusPolicy(Qt::ClickFocus);  // the keyboard starts on the buttons
+        label->setBuddy(box);
+        boxes_[static_cast<std::size_t>(i)] = box;
+    }
+
+    auto* command1 = new QPushButton(QStringLiteral("读取蓝警1坐标"), client);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(twipsRect(2760, 2220, 2265, 405));
+    connect(command1, &QPushButton::clicked, this, [this] { read(GameEdition::Base); });
+    auto* command2 = new QPushButton(QStringLiteral("读取蓝警2坐标"), client);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setGeometry(twipsRect(2760, 2700, 2265, 405));
+    connect(command2, &QPushButton::clicked, this, [this] { read(GameEdition::WarManiac); });
+
+    auto* frame = new QGroupBox(QStringLiteral("连续读取"), client);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twipsRect(2760, 3150, 2265, 855));
+    const auto checkRow = [this, frame](const char* name, const QString& caption, int top, QLabel*& label) {
+        auto* check = new QCheckBox(frame);
+        check->setObjectName(QLatin1String(name));
+        check->setGeometry(twipsRect(150, top, 270, 270));
+        label = new QLabel(caption, frame);
+        label->setObjectName(QStringLiteral("%1Label").arg(QLatin1String(name)));
+        label->setGeometry(twipsRect(435, top, 1770, 270));
+        label->installEventFilter(this);  // a click on the words ticks the box, as on a check box's own caption
+        return check;
+    };
+    check1_ = checkRow("Check1", QStringLiteral("连续读取蓝警1坐标"), 270, checkLabel1_);
+    check2_ = checkRow("Check2", QStringLiteral("连续读取蓝警2坐标"), 555, checkLabel2_);
+}
+
+std::size_t dingwei::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
+
+void dingwei::setContinuous(QTimer* timer, bool on) {
+    const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
+    if (!on) {
+        timer->stop();
+        // Its last reading still shows when nothing else is read any more.
+        std::optional<CameraPosition>& last = fresh_[slot(edition)];
+        if (last && !timer1_->isActive() && !timer2_->isActive()) showReading(edition, *last);
+        last.reset();
+        return;
+    }
+    context_.timerSteps.start(*timer);  // one wakeup a period serves both reads (and the key lock)
+}
+
+void dingwei::continuousRead(QTimer* timer) {
+    const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
+    if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) fresh_[slot(edition)] = camera;
+    const bool both = timer1_->isActive() && timer2_->isActive();
+    if (sinceShown_.isValid() && sinceShown_.elapsed() < (both ? kTurnIntervalMs : kShowIntervalMs)) return;
+    // Both editions read: they take turns on screen, so the boxes show one edition's
+    // reading, then the other's.
+    const GameEdition other = shownEdition_ == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
+    const GameEdition next = fresh_[slot(other)] ? other : shownEdition_;
+    if (std::optional<CameraPosition>& reading = fresh_[slot(next)]) {
+        showReading(next, *reading);
+        reading.reset();  // a game gone away leaves the boxes as they are
+    }
+}
+
+void dingwei::read(GameEdition edition) {
+    // No game, or nothing readable: the boxes keep what they show.
+    if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) showReading(edition, *camera);
+}
+
+void dingwei::showReading(GameEdition edition, CameraPosition camera) {
+    shownEdition_ = edition;
+    sinceShown_.start();
+    showText(boxes_[0], QString::fromStdString(coordinateHexText(camera.x)));
+    showText(boxes_[1], QString::fromStdString(coordinateHexText(camera.y)));
+    showText(boxes_[2], QString::number(camera.x));
+    showText(boxes_[3], QString::number(camera.y));
+}
+
+void dingwei::showAbout() {
+    if (!about_) about_ = new LocatorAbout(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+bool dingwei::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == checkLabel1_) check1_->click();
+        if (watched == checkLabel2_) check2_->click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void dingwei::showEvent(QShowEvent* event) {
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        centreOnScreen(*this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void dingwei::closeEvent(QCloseEvent* event) {
+    // Closing stops the continuous reads, also when the window is only hidden, not deleted.
+    check1_->setChecked(false);
+    check2_->setChecked(false);
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace torvane
