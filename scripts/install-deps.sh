@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth fonts-noto-cjk libcap2-bin locales
   mingw-w64 g++-mingw-w64-x86-64 wine wine64
+  # Qt for Windows from Debian's source (scripts/build-qt-windows.sh); fonts for Wine
+  dpkg-dev xz-utils perl fontconfig
   clang libclang-rt-14-dev
 )
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with warnings as errors and runs every test:
 # the Linux build (core, windows, end to end against the stand-in game under Xvfb), then the
-# Windows build of the core, cross-built with mingw-w64 and run under wine64, and a short run
-# of the fuzz targets.
+# Windows build of the core, cross-built with mingw-w64 and run under wine64, the whole program
+# built for Windows with its window tests when Qt for Windows is there (see below), and a
+# short run of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +20,22 @@ cmake -S . -B build-test-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64
 cmake --build build-test-windows -j2
 (cd build-test-windows && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure)
 
+# The whole program built for Windows (torvane.exe and every window test, under wine64). It
+# needs Qt for Windows, built from Debian's source once per machine: about half an hour on two
+# idle cores, more than two hours on a busy one, too long for a test run that must end within
+# the hour on a fresh machine. So it runs here when that Qt is already built (or when
+# TORVANE_WINDOWS_GUI=1 asks for it to be built), and otherwise says what it did not run.
+qt_prefix=$(bash scripts/build-qt-windows.sh --prefix)
+if [[ -e $qt_prefix/.complete || ${TORVANE_WINDOWS_GUI:-} == 1 ]]; then
+  bash scripts/test-windows.sh
+else
+  not_run="NOT RUN: the Windows build of the whole program (torvane.exe, the window tests under
+         wine64, torvane.exe against the Windows stand-in). Qt for Windows is not built on
+         this machine ($qt_prefix is missing). To run them: bash scripts/test-windows.sh
+         (builds that Qt first), or TORVANE_WINDOWS_GUI=1 bash scripts/test.sh."
+  echo "$not_run"
+fi
+
 # The fuzz targets (clang, libFuzzer, AddressSanitizer) still build and hold a short run.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-test-fuzz -G Ninja -DTORVANE_BUILD_FUZZ=ON \
   -DTORVANE_BUILD_UI=OFF -DBUILD_TESTING=OFF -DTORVANE_WERROR=ON
@@ -26,3 +43,6 @@ cmake --build build-test-fuzz -j2
 for target in fuzz_map fuzz_cfg; do
   build-test-fuzz/fuzz/$target -runs=20000 -max_len=4096 -seed=1
 done
+
+# Said again at the end, where it is seen.
+if [[ -n ${not_run:-} ]]; then echo; echo "$not_run"; fi

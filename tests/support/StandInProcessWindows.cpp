@@ -1,5 +1,6 @@
 #include "StandInProcess.h"
 
+#include "WindowsCommandLine.h"
 #include "gamelink/WindowsApi.h"
 
 #include <string>
@@ -8,35 +9,6 @@ namespace torvane::test {
 namespace {
 
 using win::toWide;
-
-// The build records the stand-in's path as the build machine sees it. Under Wine a cross
-// build gives a Unix path, which Wine itself turns into a DOS one.
-std::wstring programPath(const std::string& path) {
-    std::wstring wide = toWide(path);
-    if (path.empty() || path.front() != '/') return wide;
-    using DosName = LPWSTR(CDECL*)(LPCSTR);
-    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    const auto dosName =
-        kernel ? reinterpret_cast<DosName>(reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_dos_file_name")))
-               : nullptr;
-    if (LPWSTR dos = dosName ? dosName(path.c_str()) : nullptr) {
-        wide = dos;
-        HeapFree(GetProcessHeap(), 0, dos);
-        return wide;
-    }
-    for (wchar_t& c : wide)
-        if (c == L'/') c = L'\\';
-    return wide;
-}
-
-std::wstring quoted(const std::wstring& argument) {
-    std::wstring out = L"\"";
-    for (wchar_t c : argument) {
-        if (c == L'"') out += L'\\';
-        out += c;
-    }
-    return out + L"\"";
-}
 
 void closeHandle(HANDLE& h) {
     if (h) CloseHandle(h);

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +28,19 @@ class SingleInstanceTest : public QObject {
         return pid;
     }
 
+    // The lock file of a copy that died holding it: what the lock writes on this system (the
+    // machine as the system names it, which differs between systems), with a dead holder.
+    QByteArray lockLeftBy(qint64 pid) {
+        QLockFile taken(lockPath());
+        if (!taken.tryLock(0)) return {};
+        QFile written(lockPath());
+        const QByteArray content = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        written.close();
+        taken.unlock();
+        const qsizetype firstLineEnd = content.indexOf('\n');
+        return firstLineEnd < 0 ? QByteArray() : QByteArray::number(pid) + content.mid(firstLineEnd);
+    }
+
 private slots:
     void cleanup() { QFile::remove(lockPath()); }
 
@@ -47,13 +60,16 @@ private slots:
             holder = std::make_unique<SingleInstance>(lockPath());
             QVERIFY(!holder->anotherCopyRunning());
         } else if (before != u"nothing") {
-            QFile lock(lockPath());
-            QVERIFY(lock.open(QIODevice::WriteOnly));
+            QByteArray content;
             if (before == u"dead holder") {
                 const qint64 pid = deadProcessId();
                 QVERIFY(pid > 0);
-                lock.write(QByteArray::number(pid) + "\ntorvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+                content = lockLeftBy(pid);
+                QVERIFY(!content.isEmpty());
             }
+            QFile lock(lockPath());
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(content);
         }
 
         const SingleInstance second(lockPath());
