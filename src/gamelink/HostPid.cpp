@@ -22,11 +22,11 @@ std::string readText(const std::string& path) {
 
 // The pid the X server records for the client that made the window; 0 when it has none.
 ProcessId clientPid(Display* d, Window window) {
-    XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+    XResClientIdSpec wanted{window, XRES_CLIENT_ID_PID_MASK};
     long count = 0;
     XResClientIdValue* values = nullptr;
     ProcessId pid = 0;
-    if (XResQueryClientIds(d, 1, &spec, &count, &values) == Success) {
+    if (XResQueryClientIds(d, 1, &wanted, &count, &values) == Success) {
         for (long i = 0; i < count && pid == 0; ++i)
             if (XResGetClientIdType(&values[i]) == XRES_CLIENT_ID_PID) {
                 const pid_t p = XResGetClientPid(&values[i]);
