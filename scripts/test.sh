@@ -2,8 +2,8 @@
 # Installs what is needed, builds everything with warnings as errors and runs every test:
 # the Linux build (core, windows, end to end against the stand-in game under Xvfb), then the
 # Windows build of the core, cross-built with mingw-w64 and run under wine64, the whole program
-# built for Windows with its window tests when Qt for Windows is there (see below), and a
-# short run of the fuzz targets.
+# built for Windows with its window tests (building Qt for Windows first on a fresh machine),
+# and a short run of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,20 +20,18 @@ cmake -S . -B build-test-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64
 cmake --build build-test-windows -j2
 (cd build-test-windows && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure)
 
-# The whole program built for Windows (torvane.exe and every window test, under wine64). It
-# needs Qt for Windows, built from Debian's source once per machine: about half an hour on two
-# idle cores, more than two hours on a busy one, too long for a test run that must end within
-# the hour on a fresh machine. So it runs here when that Qt is already built (or when
-# TORVANE_WINDOWS_GUI=1 asks for it to be built), and otherwise says what it did not run.
-qt_prefix=$(bash scripts/build-qt-windows.sh --prefix)
-if [[ -e $qt_prefix/.complete || ${TORVANE_WINDOWS_GUI:-} == 1 ]]; then
-  bash scripts/test-windows.sh
-else
+# The whole program built for Windows: torvane.exe, every window test under wine64 and
+# torvane.exe against the Windows stand-in. It needs Qt for Windows, built from Debian's source
+# once per machine (scripts/build-qt-windows.sh, about 25 minutes on two idle cores) and kept
+# in a cache folder outside the source tree; a fresh machine builds it here first.
+# TORVANE_WINDOWS_GUI=0 leaves this step out, and the run then says so.
+if [[ ${TORVANE_WINDOWS_GUI:-1} == 0 ]]; then
   not_run="NOT RUN: the Windows build of the whole program (torvane.exe, the window tests under
-         wine64, torvane.exe against the Windows stand-in). Qt for Windows is not built on
-         this machine ($qt_prefix is missing). To run them: bash scripts/test-windows.sh
-         (builds that Qt first), or TORVANE_WINDOWS_GUI=1 bash scripts/test.sh."
+         wine64, torvane.exe against the Windows stand-in), left out by TORVANE_WINDOWS_GUI=0.
+         To run it: bash scripts/test-windows.sh"
   echo "$not_run"
+else
+  bash scripts/test-windows.sh
 fi
 
 # The fuzz targets (clang, libFuzzer, AddressSanitizer) still build and hold a short run.
