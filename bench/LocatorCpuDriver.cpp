@@ -8,7 +8,7 @@
 //   --show NAME         shows the window registered under NAME (dingwei, 进阶窗口 ...)
 //   --tick NAME/CHECK   shows that window and ticks its check box CHECK (dingwei/Check1)
 //   --locator           shows dingwei with both continuous reads ticked
-//   --key-lock          shows 进阶2 with its air-support key lock (Check1) ticked, when the
+//   --key-lock          shows 进阶2 (the unit attribute editor) with its air-support key lock (Check1) ticked, when the
 //                       program has that window
 //   --other-windows N   puts N plain top-level X windows on the display besides
 //   --quit-after S      ends after S seconds and reports what the windows did

@@ -5,7 +5,7 @@
 #include "ui/AppContext.h"
 #include "ui/QtUiServices.h"
 #include "ui/WindowRegistry.h"
-#include "app/tyxgq.h"
+#include "app/TrainerWindow.h"
 #include "gamelink/Platform.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     torvane::QtUiServices ui(false);
     torvane::WindowRegistry windows;
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
-    torvane::tyxgq window(context);
+    torvane::TrainerWindow window(context);
     window.show();
     if (tickAll) {
         window.findChild<QLineEdit*>(QStringLiteral("Text23"))->setText(QStringLiteral("10"));

@@ -1,5 +1,5 @@
 #include "ui/AppContext.h"
-#include "app/Form123232.h"
+#include "app/SplashWindow.h"
 #include "ui/QtChineseTranslation.h"
 #include "ui/QtUiServices.h"
 #include "ui/SingleInstance.h"
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     torvane::registerToolWindows(context);
 
     // The splash deletes itself when it closes; the program ends when its last window closes.
-    auto* splash = new torvane::Form123232(context);
+    auto* splash = new torvane::SplashWindow(context);
     splash->show();
     return QApplication::exec();
 }

@@ -6,9 +6,9 @@ namespace torvane {
 
 // The file lengths each map tool accepts.
 namespace MapFileLimits {
-inline constexpr SizeLimits BuildingUnitEditor{380};     // BudUni, map-rebuild, map-info
-inline constexpr SizeLimits MapSettingsEditor{533};      // Money2, map-set
-inline constexpr SizeLimits SideSwap{457, 5'000'001};    // Change, map-swap
+inline constexpr SizeLimits BuildingUnitEditor{380};     // MapRecordEditor, map-rebuild, map-info
+inline constexpr SizeLimits MapSettingsEditor{533};      // MapSettingsEditor, map-set
+inline constexpr SizeLimits SideSwap{457, 5'000'001};    // SideSwapWindow, map-swap
 }  // namespace MapFileLimits
 
 }  // namespace torvane

@@ -10,6 +10,7 @@ namespace torvane {
 
 struct AppContext;
 
+// Forms "进阶窗口", "进阶窗口2": their objectNames and window-registry keys.
 // The menu of one edition's advanced editors: "进阶窗口" for the base edition (蓝警1),
 // "进阶窗口2" for 战争狂人 (蓝警2). A game picture on the left and four frames with one
 // button each, which open the editors by their window names. The menu itself never

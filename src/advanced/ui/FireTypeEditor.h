@@ -10,6 +10,7 @@ namespace torvane {
 
 class FireTypeChart;
 
+// Forms "进阶1", "进阶1蓝警2": their objectNames and window-registry keys.
 // The fire-type editor of one edition ("进阶1" for the base edition, "进阶1蓝警2" for
 // WarManiac): the fire types of the six air-support attacks and, in the base edition, of the
 // unit and turret weapons in the frame "开火类型修改". "显示" shows the chart of the codes in

@@ -4,6 +4,7 @@
 
 namespace torvane {
 
+// Forms "进阶3", "进阶3蓝警2": their objectNames and window-registry keys.
 // The turret-head editor of one edition ("进阶3" for the base edition, "进阶3蓝警2" for
 // WarManiac): which head each of the five turret kinds carries. Opening reads the five codes
 // and then always warns that the game may show an error after a change.

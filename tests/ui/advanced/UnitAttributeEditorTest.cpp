@@ -1,8 +1,8 @@
-// The unit attribute editor 进阶2 against the in-memory game: the attribute grid, the code
+// The unit attribute editor (进阶2) against the in-memory game: the attribute grid, the code
 // patches, the air-support key lock and the about frame.
 #include "LiveWindowFixture.h"
 #include "WindowControls.h"
-#include "advanced/ui/进阶2.h"
+#include "advanced/ui/UnitAttributeEditor.h"
 #include "app/ToolWindows.h"
 
 #include <QCheckBox>
@@ -89,12 +89,12 @@ private:
 
     torvane::test::LiveWindowFixture f_;
     torvane::test::FakePlatform& platform_ = f_.platform;
-    std::unique_ptr<torvane::进阶2> window_;
+    std::unique_ptr<torvane::UnitAttributeEditor> window_;
 };
 
 void UnitAttributeEditorTest::init() {
     f_.reset();
-    window_ = std::make_unique<torvane::进阶2>(*f_.context);
+    window_ = std::make_unique<torvane::UnitAttributeEditor>(*f_.context);
     window_->show();
 }
 

@@ -3,7 +3,7 @@
 // memory. Needs an X display (CI runs the tests under xvfb-run).
 #include "FakeUiServices.h"
 #include "StandInProcess.h"
-#include "advanced/ui/进阶2.h"
+#include "advanced/ui/UnitAttributeEditor.h"
 #include "gamelink/Platform.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
@@ -38,7 +38,7 @@ private:
     torvane::test::FakeUiServices ui_;
     torvane::WindowRegistry registry_;
     std::unique_ptr<torvane::AppContext> context_;
-    std::unique_ptr<torvane::进阶2> window_;
+    std::unique_ptr<torvane::UnitAttributeEditor> window_;
 };
 
 void UnitAttributeStandInTest::initTestCase() {
@@ -47,7 +47,7 @@ void UnitAttributeStandInTest::initTestCase() {
     QVERIFY(game_->running());
     platform_ = torvane::makeSystemPlatform();
     context_ = std::make_unique<torvane::AppContext>(torvane::AppContext{*platform_, ui_, registry_, QString()});
-    window_ = std::make_unique<torvane::进阶2>(*context_);
+    window_ = std::make_unique<torvane::UnitAttributeEditor>(*context_);
     window_->show();
 }
 

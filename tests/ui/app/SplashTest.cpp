@@ -3,7 +3,7 @@
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "ui/AppContext.h"
-#include "app/Form123232.h"
+#include "app/SplashWindow.h"
 #include "app/SkinKit.h"
 #include "ui/WindowRegistry.h"
 
@@ -104,7 +104,7 @@ private slots:
         QFETCH(bool, mainWindowKnown);
         if (skinFileThere) QVERIFY(writeFile(path(QStringLiteral("XinChunDaJie.she")), kRedSkin));
 
-        QPointer<Form123232> splash;
+        QPointer<SplashWindow> splash;
         bool splashUpAtHandOver = false;
         WindowRegistry windows;
         if (mainWindowKnown)
@@ -118,7 +118,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        splash = new Form123232(context);
+        splash = new SplashWindow(context);
         splash->show();
         QCOMPARE(qApp->styleSheet(), skinFileThere ? QString::fromUtf8(kRedSkin) : defaultSkin());
         // The hand-over timer itself: 3000 ms, once, running from the start.
@@ -138,7 +138,7 @@ private slots:
     }
 
     void staysOnTopWithoutFrameAndHoldsItsLayout() {
-        auto* splash = new Form123232(context_);
+        auto* splash = new SplashWindow(context_);
         splash->show();
         const Qt::WindowFlags flags = splash->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
@@ -188,7 +188,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, skinChanges);
         QVERIFY(writeFile(path(QStringLiteral("red.she")), kRedSkin));
-        auto* splash = new Form123232(context_);
+        auto* splash = new SplashWindow(context_);
         const QString before = qApp->styleSheet();
         ui_.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
 
@@ -240,7 +240,7 @@ private slots:
         AppContext context{platform_, dialog, windows, folder_.path()};
         dialog.windows = &windows;
         dialog.answer = path(QStringLiteral("red.she"));
-        QPointer<Form123232> splash = new Form123232(context);
+        QPointer<SplashWindow> splash = new SplashWindow(context);
         dialog.splash = splash;
         splash->show();
 
@@ -254,7 +254,7 @@ private slots:
     }
 
     void translucentFrameReachesPresentAndLaterWindows() {
-        auto* splash = new Form123232(context_);
+        auto* splash = new SplashWindow(context_);
         splash->show();
         QTest::mouseClick(splash->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(translucent(splash));

@@ -1,6 +1,6 @@
 #include "FileToolFixture.h"
 
-#include "settings/ui/Money.h"
+#include "settings/ui/GameSettingsEditor.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -51,11 +51,11 @@ QByteArray settingsFile(int size = 60) {
 
 }  // namespace
 
-class MoneyTest : public QObject {
+class GameSettingsEditorTest : public QObject {
     Q_OBJECT
 
     FileToolFixture f_;
-    std::unique_ptr<Money> window_;
+    std::unique_ptr<GameSettingsEditor> window_;
 
     QString cfgFile(const QString& name, const QByteArray& bytes) { return f_.file(name, bytes); }
     template <class T>
@@ -77,7 +77,7 @@ private slots:
     void init() {
         f_.reset();
         QVERIFY(f_.dir->isValid());
-        window_ = std::make_unique<Money>(*f_.context);
+        window_ = std::make_unique<GameSettingsEditor>(*f_.context);
         window_->show();
     }
     void cleanup() { window_.reset(); }
@@ -102,7 +102,7 @@ private slots:
         window_.reset();
         f_.reset();
         f_.ui->otherCopy = true;
-        window_ = std::make_unique<Money>(*f_.context);
+        window_ = std::make_unique<GameSettingsEditor>(*f_.context);
         QCOMPARE(f_.ui->messages.size(), 2);
         QCOMPARE(f_.ui->messages[1].text, QStringLiteral("程序已经运行！"));
         QCOMPARE(f_.ui->messages[1].title.value_or(QString()), QStringLiteral("凸 -_- 凸"));
@@ -451,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MoneyTest)
-#include "MoneyTest.moc"
+QTEST_MAIN(GameSettingsEditorTest)
+#include "GameSettingsEditorTest.moc"

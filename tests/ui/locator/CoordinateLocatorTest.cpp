@@ -2,7 +2,7 @@
 // reads that find nothing, and the continuous reads with their start and end.
 #include "FileToolFixture.h"
 
-#include "locator/ui/dingwei.h"
+#include "locator/ui/CoordinateLocator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,7 +34,7 @@ void put16(FakePlatform& game, GameAddress at, int value) {
 
 }  // namespace
 
-class dingweiTest : public QObject {
+class CoordinateLocatorTest : public QObject {
     Q_OBJECT
 
     FileToolFixture f_;
@@ -58,7 +58,7 @@ private slots:
         f_.platform = FakePlatform{};
         f_.platform.windowPresent = true;
         f_.reset();
-        f_.windows.registerFactory(QStringLiteral("dingwei"), [this] { return new dingwei(*f_.context); });
+        f_.windows.registerFactory(QStringLiteral("dingwei"), [this] { return new CoordinateLocator(*f_.context); });
         window_ = f_.windows.show(QStringLiteral("dingwei"));
         QVERIFY(window_);
     }
@@ -71,7 +71,7 @@ private slots:
     void continuousReadsFollowTheGameUntilUntickedOrClosed();
 };
 
-void dingweiTest::layoutAndCaptions() {
+void CoordinateLocatorTest::layoutAndCaptions() {
     QCOMPARE(window()->windowTitle(), QStringLiteral("蓝警坐标定位器"));
     QVERIFY(!(window()->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window()->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -102,7 +102,7 @@ void dingweiTest::layoutAndCaptions() {
     QVERIFY(abouts[0]->isVisible() && abouts[0]->isWindow());
 }
 
-void dingweiTest::numberTexts_data() {
+void CoordinateLocatorTest::numberTexts_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("x");  // the 16-bit values in the game
     QTest::addColumn<int>("y");
@@ -120,7 +120,7 @@ void dingweiTest::numberTexts_data() {
     }
 }
 
-void dingweiTest::numberTexts() {
+void CoordinateLocatorTest::numberTexts() {
     QFETCH(QString, button);
     QFETCH(int, x);
     QFETCH(int, y);
@@ -143,7 +143,7 @@ void dingweiTest::numberTexts() {
     QVERIFY(f_.platform.writes.empty());
 }
 
-void dingweiTest::readsThatFindNothing() {
+void CoordinateLocatorTest::readsThatFindNothing() {
     put16(f_.platform, kBase.x, 1000);
     put16(f_.platform, kBase.y, 200);
 
@@ -174,7 +174,7 @@ void dingweiTest::readsThatFindNothing() {
     QCOMPARE(texts(), QStringList({"Ox003E8", "Ox000", "1000", "0"}));
 }
 
-void dingweiTest::continuousReadsFollowTheGameUntilUntickedOrClosed() {
+void CoordinateLocatorTest::continuousReadsFollowTheGameUntilUntickedOrClosed() {
     put16(f_.platform, kBase.x, 1000);
     put16(f_.platform, kBase.y, 200);
     put16(f_.platform, kWarManiac.x, 7);
@@ -203,9 +203,9 @@ void dingweiTest::continuousReadsFollowTheGameUntilUntickedOrClosed() {
     // The game goes away meanwhile: the boxes keep the last reading instead of going on
     // taking turns with old ones.
     f_.platform.quitGame();
-    QTest::qWait(3 * dingwei::kTurnIntervalMs);  // the readings taken before it went show out
+    QTest::qWait(3 * CoordinateLocator::kTurnIntervalMs);  // the readings taken before it went show out
     const qsizetype changes = shownX.size();
-    QTest::qWait(3 * dingwei::kTurnIntervalMs);
+    QTest::qWait(3 * CoordinateLocator::kTurnIntervalMs);
     QCOMPARE(shownX.size(), changes);
     f_.platform.windowPresent = true;  // and comes back
     QTRY_VERIFY_WITH_TIMEOUT(shownX.size() > changes + 2, kDeadlineMs);
@@ -229,5 +229,5 @@ void dingweiTest::continuousReadsFollowTheGameUntilUntickedOrClosed() {
     QCOMPARE(f_.platform.openHandles, 0);
 }
 
-QTEST_MAIN(dingweiTest)
-#include "dingweiTest.moc"
+QTEST_MAIN(CoordinateLocatorTest)
+#include "CoordinateLocatorTest.moc"

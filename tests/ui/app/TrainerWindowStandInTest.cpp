@@ -5,7 +5,7 @@
 #include "StandInProcess.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
-#include "app/tyxgq.h"
+#include "app/TrainerWindow.h"
 #include "gamelink/MemoryMap.h"
 #include "gamelink/Platform.h"
 
@@ -13,14 +13,14 @@
 #include <QLabel>
 #include <QTest>
 
-class tyxgqStandInTest : public QObject {
+class TrainerWindowStandInTest : public QObject {
     Q_OBJECT
 
 private slots:
     void moneyLockReachesTheStandIn();
 };
 
-void tyxgqStandInTest::moneyLockReachesTheStandIn() {
+void TrainerWindowStandInTest::moneyLockReachesTheStandIn() {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("the stand-in game needs an X display");
     torvane::test::StandInProcess game;
     QVERIFY(game.running());
@@ -31,7 +31,7 @@ void tyxgqStandInTest::moneyLockReachesTheStandIn() {
     torvane::test::FakeUiServices ui;
     torvane::WindowRegistry registry;
     torvane::AppContext context{*platform, ui, registry, QString()};
-    torvane::tyxgq window(context);
+    torvane::TrainerWindow window(context);
     window.show();
     auto* status = window.findChild<QLabel*>(QStringLiteral("Label2"));
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("已经启动游戏"), 5000);
@@ -49,5 +49,5 @@ void tyxgqStandInTest::moneyLockReachesTheStandIn() {
     QVERIFY(!window.findChild<QCheckBox*>(QStringLiteral("Check1"))->isEnabled());
 }
 
-QTEST_MAIN(tyxgqStandInTest)
-#include "tyxgqStandInTest.moc"
+QTEST_MAIN(TrainerWindowStandInTest)
+#include "TrainerWindowStandInTest.moc"

@@ -19,16 +19,17 @@ struct AppContext;
 class ByteCheckBox;
 class StatusLine;
 
+// Form "Money": its objectName and window-registry key.
 // The editor of the game's settings file: resolution, shadows, mouse and hotkey settings,
 // volumes and switches. Opens a file on "打开cfg文件" and writes it back on "保存". A value
 // that its bytes cannot hold is refused, naming the field and the range. Edits not yet saved
 // are never lost without a question, and a file changed on disk since it was opened is never
 // written over without one.
-class Money final : public QWidget {
+class GameSettingsEditor final : public QWidget {
     Q_OBJECT
 public:
-    explicit Money(AppContext& context, QWidget* parent = nullptr);
-    ~Money() override;
+    explicit GameSettingsEditor(AppContext& context, QWidget* parent = nullptr);
+    ~GameSettingsEditor() override;
 
     // The path of the open settings file; empty while none is open.
     QString path() const { return path_; }

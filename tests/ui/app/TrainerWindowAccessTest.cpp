@@ -5,7 +5,7 @@
 #include "FakeUiServices.h"
 #include "StandInProcess.h"
 #include "TestUsers.h"
-#include "app/tyxgq.h"
+#include "app/TrainerWindow.h"
 #include "gamelink/LinuxPlatform.h"
 #include "gamelink/MemoryMap.h"
 #include "ui/AppContext.h"
@@ -46,7 +46,7 @@ struct Program {
     test::FakeUiServices ui;
     torvane::WindowRegistry registry;
     torvane::AppContext context;
-    torvane::tyxgq window;
+    torvane::TrainerWindow window;
 };
 
 // A folder for the test users, with the X display shared with them, and their runtime folder.
@@ -63,7 +63,7 @@ struct Setting {
 
 }  // namespace
 
-class tyxgqAccessTest : public QObject {
+class TrainerWindowAccessTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -72,14 +72,14 @@ private slots:
     void gameStartedThroughTheLauncherIsReached();
 };
 
-void tyxgqAccessTest::init() {
+void TrainerWindowAccessTest::init() {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display for the stand-in game; not run");
     if (!test::runningAsRoot())
         QSKIP("needs root to act as an ordinary player and another user; not run: the refusals the "
               "kernel gives an ordinary user, the launcher route");
 }
 
-void tyxgqAccessTest::anotherUsersGameIsNamedOnce() {
+void TrainerWindowAccessTest::anotherUsersGameIsNamedOnce() {
     Setting setting;
     StandInProcess theirs(StandInProcess::Launch{test::runAs(test::kOtherUser), {}});
     QVERIFY(theirs.running());
@@ -105,7 +105,7 @@ void tyxgqAccessTest::anotherUsersGameIsNamedOnce() {
     QCOMPARE(theirs.peek(kMoney, 4), (std::vector<std::uint8_t>{1, 2, 3, 4}));
 }
 
-void tyxgqAccessTest::gameStartedThroughTheLauncherIsReached() {
+void TrainerWindowAccessTest::gameStartedThroughTheLauncherIsReached() {
     Setting setting;
     const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(setting.runtime));
@@ -131,5 +131,5 @@ void tyxgqAccessTest::gameStartedThroughTheLauncherIsReached() {
     QVERIFY(program.ui.messages.isEmpty());
 }
 
-QTEST_MAIN(tyxgqAccessTest)
-#include "tyxgqAccessTest.moc"
+QTEST_MAIN(TrainerWindowAccessTest)
+#include "TrainerWindowAccessTest.moc"

@@ -6,7 +6,7 @@
 #include "FakeUiServices.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
-#include "app/tyxgq.h"
+#include "app/TrainerWindow.h"
 #include "gamelink/MemoryMap.h"
 
 #include <QApplication>
@@ -87,7 +87,7 @@ protected:
 
 }  // namespace
 
-class tyxgqTest : public QObject {
+class TrainerWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -168,10 +168,10 @@ private:
     torvane::test::FakeUiServices ui_;
     std::unique_ptr<torvane::WindowRegistry> registry_;
     std::unique_ptr<torvane::AppContext> context_;
-    std::unique_ptr<torvane::tyxgq> window_;
+    std::unique_ptr<torvane::TrainerWindow> window_;
 };
 
-void tyxgqTest::init() {
+void TrainerWindowTest::init() {
     platform_ = {};
     ui_.messages.clear();
     ui_.openedUrls.clear();
@@ -182,17 +182,17 @@ void tyxgqTest::init() {
     registry_ = std::make_unique<torvane::WindowRegistry>();
     context_ = std::make_unique<torvane::AppContext>(
         torvane::AppContext{platform_, ui_, *registry_, QString()});
-    window_ = std::make_unique<torvane::tyxgq>(*context_);
+    window_ = std::make_unique<torvane::TrainerWindow>(*context_);
     window_->show();
 }
 
-void tyxgqTest::cleanup() {
+void TrainerWindowTest::cleanup() {
     window_.reset();
     context_.reset();
     registry_.reset();
 }
 
-void tyxgqTest::opensWithFeaturesDisabledAndNoGame() {
+void TrainerWindowTest::opensWithFeaturesDisabledAndNoGame() {
     QCOMPARE(window_->objectName(), QStringLiteral("tyxgq"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("蓝色警戒双版本TorvaneV8.6.2"));
     QCOMPARE(window_->size(), QSize(419, 501));
@@ -227,7 +227,7 @@ void tyxgqTest::opensWithFeaturesDisabledAndNoGame() {
     QCOMPARE(platform_.opens, 0);
 }
 
-void tyxgqTest::lockControlsSitInTheirPlaces_data() {
+void TrainerWindowTest::lockControlsSitInTheirPlaces_data() {
     QTest::addColumn<QString>("checkName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("checkPlace");  // twips
@@ -281,7 +281,7 @@ void tyxgqTest::lockControlsSitInTheirPlaces_data() {
                              << QString::fromUtf8(r.text) << r.maxLength << r.hidden;
 }
 
-void tyxgqTest::lockControlsSitInTheirPlaces() {
+void TrainerWindowTest::lockControlsSitInTheirPlaces() {
     QFETCH(QString, checkName);
     QFETCH(QString, caption);
     QFETCH(QRect, checkPlace);
@@ -303,7 +303,7 @@ void tyxgqTest::lockControlsSitInTheirPlaces() {
     QCOMPARE(box->isHidden(), hidden);
 }
 
-void tyxgqTest::windowControlsSitInTheirPlaces_data() {
+void TrainerWindowTest::windowControlsSitInTheirPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");  // null: not checked
     QTest::addColumn<QRect>("place");      // twips
@@ -342,7 +342,7 @@ void tyxgqTest::windowControlsSitInTheirPlaces_data() {
                               << QRect(r.left, r.top, r.width, r.height);
 }
 
-void tyxgqTest::windowControlsSitInTheirPlaces() {
+void TrainerWindowTest::windowControlsSitInTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, place);
@@ -356,7 +356,7 @@ void tyxgqTest::windowControlsSitInTheirPlaces() {
     if (name == QLatin1String("Label20")) QCOMPARE(w->font().pointSizeF(), 11.25);
 }
 
-void tyxgqTest::watchFindsTheGameOnItsNextTick() {
+void TrainerWindowTest::watchFindsTheGameOnItsNextTick() {
     QVERIFY(ticks(timer(1)));  // the game is still absent
     platform_.windowPresent = true;
     QVERIFY(ticks(timer(1)));
@@ -375,7 +375,7 @@ void tyxgqTest::watchFindsTheGameOnItsNextTick() {
     QVERIFY(ui_.messages.isEmpty());
 }
 
-void tyxgqTest::moneyLockWritesDefaultOnEveryTick() {
+void TrainerWindowTest::moneyLockWritesDefaultOnEveryTick() {
     QVERIFY(startGame());
     check(1)->setChecked(true);
     const GameAddress blueMoney = addressOf(V::BlueMoney, GameEdition::Base);
@@ -399,7 +399,7 @@ void tyxgqTest::moneyLockWritesDefaultOnEveryTick() {
     QCOMPARE(platform_.value32(blueMoney), 88888);
 }
 
-void tyxgqTest::valueBoxTextDecidesTheWrite_data() {
+void TrainerWindowTest::valueBoxTextDecidesTheWrite_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("writes");
     QTest::addColumn<int>("value");
@@ -412,7 +412,7 @@ void tyxgqTest::valueBoxTextDecidesTheWrite_data() {
     QTest::newRow("out of range") << "9e99" << false << 0;
 }
 
-void tyxgqTest::valueBoxTextDecidesTheWrite() {
+void TrainerWindowTest::valueBoxTextDecidesTheWrite() {
     QFETCH(QString, typed);
     QFETCH(bool, writes);
     QFETCH(int, value);
@@ -425,7 +425,7 @@ void tyxgqTest::valueBoxTextDecidesTheWrite() {
     QVERIFY(!text(1)->isEnabled());  // locked all the same
 }
 
-void tyxgqTest::everyFeatureWritesItsVariablesInTheSelectedEdition() {
+void TrainerWindowTest::everyFeatureWritesItsVariablesInTheSelectedEdition() {
     // What each ticked feature leaves in the game: the variable and its value; the value
     // boxes get values of their own so that a crossed wire shows.
     struct Expect {
@@ -514,7 +514,7 @@ void tyxgqTest::everyFeatureWritesItsVariablesInTheSelectedEdition() {
     }
 }
 
-void tyxgqTest::turretLockLeavesFlagsAndCount() {
+void TrainerWindowTest::turretLockLeavesFlagsAndCount() {
     QVERIFY(startGame());
     const GameAddress flags = 0x6B9695;
     for (GameAddress a = flags; a < flags + 8; ++a) platform_.memory[a] = 0xAA;
@@ -533,7 +533,7 @@ void tyxgqTest::turretLockLeavesFlagsAndCount() {
     QVERIFY(!text(21)->isEnabled());
 }
 
-void tyxgqTest::fireLockWritesAllSitesWithTheirWidths() {
+void TrainerWindowTest::fireLockWritesAllSitesWithTheirWidths() {
     QVERIFY(startGame());
     check(25)->setChecked(true);
     const Writes w = writesOfNextTick(timer(27));
@@ -552,7 +552,7 @@ void tyxgqTest::fireLockWritesAllSitesWithTheirWidths() {
     QVERIFY(!text(27)->isEnabled());
 }
 
-void tyxgqTest::timeLockWritesOnlyFilledBoxes_data() {
+void TrainerWindowTest::timeLockWritesOnlyFilledBoxes_data() {
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("seconds");
     QTest::newRow("both empty, as at the start") << "" << "";
@@ -561,7 +561,7 @@ void tyxgqTest::timeLockWritesOnlyFilledBoxes_data() {
     QTest::newRow("both") << "12" << "59";
 }
 
-void tyxgqTest::timeLockWritesOnlyFilledBoxes() {
+void TrainerWindowTest::timeLockWritesOnlyFilledBoxes() {
     QFETCH(QString, minutes);
     QFETCH(QString, seconds);
     QVERIFY(startGame());
@@ -579,7 +579,7 @@ void tyxgqTest::timeLockWritesOnlyFilledBoxes() {
     QVERIFY(!text(24)->isEnabled());
 }
 
-void tyxgqTest::boxSyncFollowsTheCheckBoxes_data() {
+void TrainerWindowTest::boxSyncFollowsTheCheckBoxes_data() {
     QTest::addColumn<int>("feature");
     QTest::addColumn<QString>("ticked");
     QTest::addColumn<QString>("unticked");
@@ -588,7 +588,7 @@ void tyxgqTest::boxSyncFollowsTheCheckBoxes_data() {
     QTest::newRow("turret self-destruct") << 20 << "0" << "200";
 }
 
-void tyxgqTest::boxSyncFollowsTheCheckBoxes() {
+void TrainerWindowTest::boxSyncFollowsTheCheckBoxes() {
     QFETCH(int, feature);
     QFETCH(QString, ticked);
     QFETCH(QString, unticked);
@@ -601,7 +601,7 @@ void tyxgqTest::boxSyncFollowsTheCheckBoxes() {
     QCOMPARE(text(feature)->text(), unticked);
 }
 
-void tyxgqTest::selfDestructLockSwitchesValueAtTheNextSync() {
+void TrainerWindowTest::selfDestructLockSwitchesValueAtTheNextSync() {
     QVERIFY(startGame());
     const GameAddress site = addressOf(V::TurretSelfDestruct, GameEdition::Base);
     // The value each lock tick left, and whether a box sync had come since the box was ticked.
@@ -620,7 +620,7 @@ void tyxgqTest::selfDestructLockSwitchesValueAtTheNextSync() {
     for (auto it = seen.begin(); it != seen.end(); ++it) QCOMPARE(it->first, it < firstAfterSync ? 200 : 0);
 }
 
-void tyxgqTest::quittingTheGameKeepsTicksAndRestartResumes() {
+void TrainerWindowTest::quittingTheGameKeepsTicksAndRestartResumes() {
     QVERIFY(startGame());
     check(1)->setChecked(true);
     check(23)->setChecked(true);
@@ -652,7 +652,7 @@ void tyxgqTest::quittingTheGameKeepsTicksAndRestartResumes() {
     QCOMPARE(writesOfNextTick(timer(2)), write4(addressOf(V::BlueMoney, GameEdition::Base), 88888));
 }
 
-void tyxgqTest::unreachableGameIsNamedOnce() {
+void TrainerWindowTest::unreachableGameIsNamedOnce() {
     platform_.openFails = true;
     platform_.problem = "游戏由另一个用户（bob）运行。";
     platform_.windowPresent = true;
@@ -685,7 +685,7 @@ void tyxgqTest::unreachableGameIsNamedOnce() {
     QCOMPARE(ui_.messages.size(), 1);
 }
 
-void tyxgqTest::refusedWritesCountAsUnwritable() {
+void TrainerWindowTest::refusedWritesCountAsUnwritable() {
     QVERIFY(startGame());
     platform_.writeFails = true;  // as the kernel refuses writes into the game's code
     check(1)->setChecked(true);
@@ -705,7 +705,7 @@ void tyxgqTest::refusedWritesCountAsUnwritable() {
     QCOMPARE(ui_.messages.size(), 1);
 }
 
-void tyxgqTest::buttonsOpenWindowsAndMessagesInOrder_data() {
+void TrainerWindowTest::buttonsOpenWindowsAndMessagesInOrder_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");      // empty: opens none
     QTest::addColumn<QString>("message");     // empty: shows none
@@ -729,7 +729,7 @@ void tyxgqTest::buttonsOpenWindowsAndMessagesInOrder_data() {
                           << "使用帮助" << int(torvane::MessageIcon::Question) << false;
 }
 
-void tyxgqTest::buttonsOpenWindowsAndMessagesInOrder() {
+void TrainerWindowTest::buttonsOpenWindowsAndMessagesInOrder() {
     QFETCH(QString, button);
     QFETCH(QString, window);
     QFETCH(QString, message);
@@ -772,7 +772,7 @@ void tyxgqTest::buttonsOpenWindowsAndMessagesInOrder() {
     QCOMPARE(windowUpDuringMessage, windowFirst);
 }
 
-void tyxgqTest::exitAndLinkButtons() {
+void TrainerWindowTest::exitAndLinkButtons() {
     child<QPushButton>(QStringLiteral("Command14"))->click();
     child<QPushButton>(QStringLiteral("Command19"))->click();
     QCOMPARE(ui_.openedUrls.size(), 2);
@@ -786,7 +786,7 @@ void tyxgqTest::exitAndLinkButtons() {
 
 // "退 出" asks every other window to close first; one that refuses (an editor whose user
 // cancels) keeps the program running, the main window and its locks included.
-void tyxgqTest::exitAsksTheOtherWindowsFirst() {
+void TrainerWindowTest::exitAsksTheOtherWindowsFirst() {
     QPointer<QWidget> stubborn;
     QPointer<QWidget> willing;
     registry_->registerFactory(QStringLiteral("BudUni"), [&stubborn] { return stubborn = new Stubborn; });
@@ -808,7 +808,7 @@ void tyxgqTest::exitAsksTheOtherWindowsFirst() {
     QVERIFY(!willing || !willing->isVisible());
 }
 
-void tyxgqTest::helpKeyShowsTheHelp() {
+void TrainerWindowTest::helpKeyShowsTheHelp() {
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F1);
@@ -821,7 +821,7 @@ void tyxgqTest::helpKeyShowsTheHelp() {
 // Each lock on its own, ticked alone: every write of one tick in each edition, by address,
 // width and value, written out here. A feature that writes a neighbour's variable, misses
 // one, or writes in the wrong edition shows.
-void tyxgqTest::eachLockWritesOnlyItsOwnVariables_data() {
+void TrainerWindowTest::eachLockWritesOnlyItsOwnVariables_data() {
     QTest::addColumn<int>("feature");
     QTest::addColumn<int>("timerNumber");
     QTest::addColumn<WriteList>("base");
@@ -860,7 +860,7 @@ void tyxgqTest::eachLockWritesOnlyItsOwnVariables_data() {
     add(25, 27, fire, {});
 }
 
-void tyxgqTest::eachLockWritesOnlyItsOwnVariables() {
+void TrainerWindowTest::eachLockWritesOnlyItsOwnVariables() {
     QFETCH(int, feature);
     QFETCH(int, timerNumber);
     QFETCH(WriteList, base);
@@ -878,7 +878,7 @@ void tyxgqTest::eachLockWritesOnlyItsOwnVariables() {
 
 // A value box the lock cannot use shows it: a red frame and the accepted range as its
 // tooltip, gone as soon as the text is usable; its writes are skipped and no message shows.
-void tyxgqTest::unusableBoxIsMarked() {
+void TrainerWindowTest::unusableBoxIsMarked() {
     const auto redFrame = [](QLineEdit* box) {
         const QImage image = box->grab().toImage();
         const QColor edge = image.pixelColor(0, image.height() / 2);
@@ -917,7 +917,7 @@ void tyxgqTest::unusableBoxIsMarked() {
 
 // A box's number is read the same under every locale: "3.5" is 4 (half to even), not 3,
 // also where the locale writes decimals with a comma.
-void tyxgqTest::valueBoxesReadPointDecimalsUnderACommaLocale() {
+void TrainerWindowTest::valueBoxesReadPointDecimalsUnderACommaLocale() {
     const torvane::test::CommaDecimalLocale comma;
     QVERIFY2(comma.found(), torvane::test::CommaDecimalLocale::missing);
     QVERIFY(startGame());
@@ -929,7 +929,7 @@ void tyxgqTest::valueBoxesReadPointDecimalsUnderACommaLocale() {
 }
 
 // Every watch tick enables the debug privilege, then looks for the game.
-void tyxgqTest::watchEnablesTheDebugPrivilegeBeforeEveryLookup() {
+void TrainerWindowTest::watchEnablesTheDebugPrivilegeBeforeEveryLookup() {
     QVERIFY(ticks(timer(1)));
     platform_.calls.clear();
     QVERIFY(ticks(timer(1), 3));
@@ -940,5 +940,5 @@ void tyxgqTest::watchEnablesTheDebugPrivilegeBeforeEveryLookup() {
         QCOMPARE(platform_.calls[i], std::string(i % 2 == 0 ? "enableDebugPrivilege" : "windowProcess"));
 }
 
-QTEST_MAIN(tyxgqTest)
-#include "tyxgqTest.moc"
+QTEST_MAIN(TrainerWindowTest)
+#include "TrainerWindowTest.moc"

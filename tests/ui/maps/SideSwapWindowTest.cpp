@@ -1,6 +1,6 @@
 #include "FileToolFixture.h"
 
-#include "maps/ui/Change.h"
+#include "maps/ui/SideSwapWindow.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -58,11 +58,11 @@ QByteArray mapOfSize(int size) {
 
 }  // namespace
 
-class ChangeTest : public QObject {
+class SideSwapWindowTest : public QObject {
     Q_OBJECT
 
     FileToolFixture f_;
-    std::unique_ptr<Change> window_;
+    std::unique_ptr<SideSwapWindow> window_;
 
     void convert(const QString& path) {
         f_.ui->fileAnswers << path;
@@ -73,7 +73,7 @@ private slots:
     void init() {
         f_.reset();
         QVERIFY(f_.dir->isValid());
-        window_ = std::make_unique<Change>(*f_.context);
+        window_ = std::make_unique<SideSwapWindow>(*f_.context);
         window_->show();
     }
     void cleanup() { window_.reset(); }
@@ -177,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChangeTest)
-#include "ChangeTest.moc"
+QTEST_MAIN(SideSwapWindowTest)
+#include "SideSwapWindowTest.moc"

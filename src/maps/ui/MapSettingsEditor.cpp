@@ -1,4 +1,4 @@
-#include "maps/ui/Money2.h"
+#include "maps/ui/MapSettingsEditor.h"
 
 #include "ui/AppContext.h"
 #include "ui/FileToolQuestions.h"
@@ -58,7 +58,7 @@ void sideHeadings(QWidget* parent, int x0, int x1, int width) {
 
 }  // namespace
 
-Money2::Money2(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+MapSettingsEditor::MapSettingsEditor(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("Money2"));
     setWindowTitle(QStringLiteral("修改器测试版"));
     buildControls();
@@ -72,7 +72,7 @@ Money2::Money2(AppContext& context, QWidget* parent) : QWidget(parent), context_
     loading_ = false;
 }
 
-void Money2::setVisible(bool visible) {
+void MapSettingsEditor::setVisible(bool visible) {
     if (visible && abandoned_) {
         // Nothing to show: the window goes instead (a window of the registry is deleted).
         if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
@@ -81,9 +81,9 @@ void Money2::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-Money2::~Money2() = default;
+MapSettingsEditor::~MapSettingsEditor() = default;
 
-void Money2::buildControls() {
+void MapSettingsEditor::buildControls() {
     constexpr int kWidth = 600;
     setFixedSize(kWidth, 510);
     makeToolBanner(this, QStringLiteral("地图关卡设置"), kWidth, 56);
@@ -142,7 +142,7 @@ void Money2::buildControls() {
         outcomes_->addButton(option, k);
         Option1_[at(k)] = option;
     }
-    connect(Check1_, &QCheckBox::toggled, this, &Money2::timeLimitToggled);
+    connect(Check1_, &QCheckBox::toggled, this, &MapSettingsEditor::timeLimitToggled);
     timeLimitToggled(false);
 
     // Air force, by air type.
@@ -186,8 +186,8 @@ void Money2::buildControls() {
     SS_->setReadOnly(true);
     status_ = new StatusLine(this, QRect(8, 480, 584, 22));
 
-    connect(Command1_, &QPushButton::clicked, this, &Money2::open);
-    connect(Command2_, &QPushButton::clicked, this, &Money2::save);
+    connect(Command1_, &QPushButton::clicked, this, &MapSettingsEditor::open);
+    connect(Command2_, &QPushButton::clicked, this, &MapSettingsEditor::save);
     connect(Command3_, &QPushButton::clicked, this, [this] {
         context_.ui.message(this,
                             QStringLiteral("地图关卡设置编辑器\nTorvane 项目开发组编写，随 Torvane 一同发布。"),
@@ -195,7 +195,7 @@ void Money2::buildControls() {
     });
 }
 
-void Money2::timeLimitToggled(bool on) {
+void MapSettingsEditor::timeLimitToggled(bool on) {
     TT_->setEnabled(on);
     minutesLabel_->setEnabled(on);
     for (QRadioButton* option : Option1_) option->setEnabled(on);
@@ -214,7 +214,7 @@ void Money2::timeLimitToggled(bool on) {
     outcomes_->setExclusive(true);
 }
 
-void Money2::open() {
+void MapSettingsEditor::open() {
     if (!loading_ && !settleEdits()) return;
     const OpenFileRequest request{QStringLiteral("选择要打开的edt或者net文件！"),
                                   QStringLiteral("edt,net文件(*.edt *.net)"), context_.programFolder};
@@ -224,7 +224,7 @@ void Money2::open() {
     if (chosen.isEmpty() || !loadFrom(chosen)) abandoned_ = loading_;
 }
 
-bool Money2::loadFrom(const QString& chosen) {
+bool MapSettingsEditor::loadFrom(const QString& chosen) {
     LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::MapSettingsEditor);
     if (!loaded.ok()) {
         reportOpenRefusal(context_.ui, this, loaded.status);
@@ -240,20 +240,20 @@ bool Money2::loadFrom(const QString& chosen) {
     return true;
 }
 
-bool Money2::edited() const { return image_ && collect(image_->header()) != shown_; }
+bool MapSettingsEditor::edited() const { return image_ && collect(image_->header()) != shown_; }
 
-bool Money2::settleEdits() {
+bool MapSettingsEditor::settleEdits() {
     return settleUnsavedEdits(context_.ui, this, path_, edited(), [this] { return save(); });
 }
 
-void Money2::closeEvent(QCloseEvent* event) {
+void MapSettingsEditor::closeEvent(QCloseEvent* event) {
     if (settleEdits())
         QWidget::closeEvent(event);
     else
         event->ignore();
 }
 
-void Money2::fill() {
+void MapSettingsEditor::fill() {
     const MapHeader header = image_->header();
     for (int s = 0; s < 2; ++s) {
         const MapSide side = kSides[s];
@@ -274,7 +274,7 @@ void Money2::fill() {
     }
 }
 
-MapHeader Money2::collect(MapHeader header) const {
+MapHeader MapSettingsEditor::collect(MapHeader header) const {
     auto byteOf = [](const DigitBox* box) { return static_cast<std::uint8_t>(box->value()); };
     for (int s = 0; s < 2; ++s) {
         const MapSide side = kSides[s];
@@ -294,7 +294,7 @@ MapHeader Money2::collect(MapHeader header) const {
     return header;
 }
 
-bool Money2::save() {
+bool MapSettingsEditor::save() {
     if (!image_) return false;
     // The file must still be the one this window opened (or last saved): the building editor,
     // the side swap or another program may have changed it since.

@@ -1,4 +1,4 @@
-#include "settings/ui/Money.h"
+#include "settings/ui/GameSettingsEditor.h"
 
 #include "ui/AppContext.h"
 #include "ui/FileToolQuestions.h"
@@ -45,7 +45,7 @@ std::optional<std::uint32_t> boxValue(const QString& text, const CfgField& field
 
 }  // namespace
 
-Money::Money(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+GameSettingsEditor::GameSettingsEditor(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("Money"));
     setWindowTitle(QStringLiteral("分辨率及游戏设置编辑器"));
     buildControls();
@@ -54,9 +54,9 @@ Money::Money(AppContext& context, QWidget* parent) : QWidget(parent), context_(c
     endIfAnotherCopyRuns(context_, this);
 }
 
-Money::~Money() = default;
+GameSettingsEditor::~GameSettingsEditor() = default;
 
-void Money::buildControls() {
+void GameSettingsEditor::buildControls() {
     constexpr int kWidth = 470;
     setFixedSize(kWidth, 430);
     makeToolBanner(this, QStringLiteral("游戏设置编辑器"), kWidth, 56);
@@ -131,16 +131,16 @@ void Money::buildControls() {
     credit->setAlignment(Qt::AlignCenter);
     credit->setStyleSheet(QStringLiteral("color: #606060;"));
 
-    connect(Command1_, &QPushButton::clicked, this, &Money::open);
-    connect(Command2_, &QPushButton::clicked, this, &Money::save);
+    connect(Command1_, &QPushButton::clicked, this, &GameSettingsEditor::open);
+    connect(Command2_, &QPushButton::clicked, this, &GameSettingsEditor::save);
 }
 
-void Money::warnWhenTicked(int state, ByteCheckBox* box) {
+void GameSettingsEditor::warnWhenTicked(int state, ByteCheckBox* box) {
     if (state != Qt::Checked) return;
     context_.ui.message(box, QStringLiteral("开启此设置容易造成游戏卡顿或者白屏，建议关闭"), QStringLiteral("注意"));
 }
 
-void Money::open() {
+void GameSettingsEditor::open() {
     if (!settleEdits()) return;
     const OpenFileRequest request{QStringLiteral("选择要打开的cfg文件！"), QStringLiteral("cfg文件(*.cfg)"),
                                   context_.programFolder};
@@ -150,7 +150,7 @@ void Money::open() {
     if (!chosen.isEmpty()) loadFrom(chosen);
 }
 
-bool Money::loadFrom(const QString& chosen) {
+bool GameSettingsEditor::loadFrom(const QString& chosen) {
     LoadResult<CfgImage> loaded = CfgImage::load(toFilePath(chosen));
     if (!loaded.ok()) {
         reportOpenRefusal(context_.ui, this, loaded.status);
@@ -167,25 +167,25 @@ bool Money::loadFrom(const QString& chosen) {
     return true;
 }
 
-QStringList Money::shownValues() const {
+QStringList GameSettingsEditor::shownValues() const {
     QStringList values;
     for (const NumberBox& n : numbers_) values << n.box->text();
     for (const SwitchBox& s : switches_) values << QString::number(s.box->byte());
     return values;
 }
 
-bool Money::settleEdits() {
+bool GameSettingsEditor::settleEdits() {
     return settleUnsavedEdits(context_.ui, this, path_, image_ && shownValues() != shown_, [this] { return save(); });
 }
 
-void Money::closeEvent(QCloseEvent* event) {
+void GameSettingsEditor::closeEvent(QCloseEvent* event) {
     if (settleEdits())
         QWidget::closeEvent(event);
     else
         event->ignore();
 }
 
-void Money::fill() {
+void GameSettingsEditor::fill() {
     const QString absent = QStringLiteral("这个文件太短，没有这一项");
     for (const NumberBox& n : numbers_) {
         const std::optional<std::uint16_t> v = image_->value(n.field);
@@ -204,7 +204,7 @@ void Money::fill() {
     }
 }
 
-bool Money::save() {
+bool GameSettingsEditor::save() {
     if (!image_) return false;
     CfgImage updated = *image_;
     for (const NumberBox& n : numbers_) {

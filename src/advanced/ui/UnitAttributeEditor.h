@@ -17,18 +17,18 @@ namespace torvane {
 
 struct AppContext;
 
+// Form "进阶2": its objectName and window-registry key.
 // The unit attribute editor of the base edition: hit points, attack, speed and range of 22
 // unit kinds read from the game's code, changed and restored; beside the grid the column of
 // code patches ("其他修改") and, in the about frame, the air-support key lock. Every
 // operation attaches to the game with the window's own link and ends silently without it.
-// (A plain widget: its name is the form's, which the meta-object compiler cannot read, so
-// it has no signals of its own; its controls carry their form names.)
-class 进阶2 final : public QWidget {
+class UnitAttributeEditor final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int kKeyLockMs = 10;
 
-    explicit 进阶2(AppContext& context, QWidget* parent = nullptr);
-    ~进阶2() override;
+    explicit UnitAttributeEditor(AppContext& context, QWidget* parent = nullptr);
+    ~UnitAttributeEditor() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "maps/ui/BudUni.h"
+#include "maps/ui/MapRecordEditor.h"
 
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
@@ -21,7 +21,7 @@
 
 #include <memory>
 
-using torvane::BudUni;
+using torvane::MapRecordEditor;
 using torvane::MessageIcon;
 using torvane::Question;
 
@@ -95,11 +95,11 @@ struct Harness {
     torvane::WindowRegistry windows;
     torvane::AppContext context{platform, ui, windows, QStringLiteral("/opt/torvane")};
     QTemporaryDir dir;
-    std::unique_ptr<BudUni> window;
+    std::unique_ptr<MapRecordEditor> window;
 
     explicit Harness(bool otherCopy = false) {
         ui.otherCopy = otherCopy;
-        window = std::make_unique<BudUni>(context);
+        window = std::make_unique<MapRecordEditor>(context);
     }
 
     template <class T>
@@ -151,7 +151,7 @@ struct Harness {
 
 }  // namespace
 
-class BudUniTest : public QObject {
+class MapRecordEditorTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -187,7 +187,7 @@ private slots:
     void largerWindowGivesTheListsTheRoom();
 };
 
-void BudUniTest::loadSetsUpTheWindow() {
+void MapRecordEditorTest::loadSetsUpTheWindow() {
     Harness h;
     QVERIFY(h.window->windowTitle().startsWith(QStringLiteral("单位建筑编辑")));
     QCOMPARE(h.window->height(), 6450 / 15);
@@ -267,7 +267,7 @@ void BudUniTest::loadSetsUpTheWindow() {
     QCOMPARE(h.ui.fileRequests[0].startFolder, QStringLiteral("/opt/torvane"));
 }
 
-void BudUniTest::anotherCopyEndsTheProgram() {
+void MapRecordEditorTest::anotherCopyEndsTheProgram() {
     Harness h(true);
     QCOMPARE(h.ui.messages.size(), 1);
     QCOMPARE(h.ui.messages[0].text, QStringLiteral("程序已经运行！"));
@@ -276,7 +276,7 @@ void BudUniTest::anotherCopyEndsTheProgram() {
     QCOMPARE(h.ui.programEnds, 1);
 }
 
-void BudUniTest::openSelectsFirstEntries_data() {
+void MapRecordEditorTest::openSelectsFirstEntries_data() {
     QTest::addColumn<QByteArray>("records");
     QTest::addColumn<QStringList>("buildingLines");
     QTest::addColumn<QStringList>("unitLines");
@@ -298,7 +298,7 @@ void BudUniTest::openSelectsFirstEntries_data() {
                                                << QStringList{} << "100" << "";
 }
 
-void BudUniTest::openSelectsFirstEntries() {
+void MapRecordEditorTest::openSelectsFirstEntries() {
     QFETCH(QByteArray, records);
     QFETCH(QStringList, buildingLines);
     QFETCH(QStringList, unitLines);
@@ -324,7 +324,7 @@ void BudUniTest::openSelectsFirstEntries() {
     }
 }
 
-void BudUniTest::headerAndMarkerOnlyMapRoundTripsAndAddUsesDefaults() {
+void MapRecordEditorTest::headerAndMarkerOnlyMapRoundTripsAndAddUsesDefaults() {
     Harness h;
     const QByteArray empty = mapOf({});
     QCOMPARE(empty.size(), 380);
@@ -369,7 +369,7 @@ void BudUniTest::headerAndMarkerOnlyMapRoundTripsAndAddUsesDefaults() {
     QCOMPARE(readFile(file), mapOf(newBuilding + newUnit));
 }
 
-void BudUniTest::markDeletedThenSave_data() {
+void MapRecordEditorTest::markDeletedThenSave_data() {
     QTest::addColumn<bool>("unitPage");
     QTest::addColumn<bool>("restore");
     QTest::newRow("building marked, saved without it") << false << false;
@@ -378,7 +378,7 @@ void BudUniTest::markDeletedThenSave_data() {
     QTest::newRow("unit marked and restored, kept") << true << true;
 }
 
-void BudUniTest::markDeletedThenSave() {
+void MapRecordEditorTest::markDeletedThenSave() {
     QFETCH(bool, unitPage);
     QFETCH(bool, restore);
     Harness h;
@@ -410,7 +410,7 @@ void BudUniTest::markDeletedThenSave() {
 
 // The map settings editor may save the same file while this window has it open: a save here
 // rewrites the records but must not put the header back as it was at open.
-void BudUniTest::saveKeepsHeaderSavedElsewhere() {
+void MapRecordEditorTest::saveKeepsHeaderSavedElsewhere() {
     Harness h;
     const QByteArray a = building(100, 0), u = unit(1, 0);
     const QString file = h.writeMap(QStringLiteral("m.edt"), mapOf(a + u));
@@ -429,7 +429,7 @@ void BudUniTest::saveKeepsHeaderSavedElsewhere() {
     QCOMPARE(readFile(file), elsewhere.left(376) + u + endMarker());
 }
 
-void BudUniTest::ownerEditKeepsDeletedMark_data() {
+void MapRecordEditorTest::ownerEditKeepsDeletedMark_data() {
     QTest::addColumn<QString>("listName");
     QTest::addColumn<QString>("toggle");
     QTest::addColumn<QString>("cell");
@@ -441,7 +441,7 @@ void BudUniTest::ownerEditKeepsDeletedMark_data() {
     QTest::newRow("unit code") << "List2" << "Command6" << "SUni(4)" << "99" << kDeleted + "(玩家)(未知)1";
 }
 
-void BudUniTest::ownerEditKeepsDeletedMark() {
+void MapRecordEditorTest::ownerEditKeepsDeletedMark() {
     QFETCH(QString, listName);
     QFETCH(QString, toggle);
     QFETCH(QString, cell);
@@ -456,7 +456,7 @@ void BudUniTest::ownerEditKeepsDeletedMark() {
     QCOMPARE(h.label(cell)->text(), typed);
 }
 
-void BudUniTest::buildingCodeEditsNameTypeWordAndSave() {
+void MapRecordEditorTest::buildingCodeEditsNameTypeWordAndSave() {
     Harness h;
     const QByteArray a = building(100, 0, 11, 22), b = building(101, 0, 33, 44);
     const QString file = h.writeMap(QStringLiteral("m.edt"), mapOf(a + b));
@@ -506,7 +506,7 @@ void BudUniTest::buildingCodeEditsNameTypeWordAndSave() {
     QCOMPARE(saved.mid(376 + 76 + 52, 2), bytes({224, 52}));
 }
 
-void BudUniTest::cellWrites_data() {
+void MapRecordEditorTest::cellWrites_data() {
     QTest::addColumn<bool>("unitPage");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("typed");
@@ -523,7 +523,7 @@ void BudUniTest::cellWrites_data() {
     QTest::newRow("building emptied stores 0") << false << "SBud(8)" << "\b" << "0" << 8 << bytes({0});
 }
 
-void BudUniTest::cellWrites() {
+void MapRecordEditorTest::cellWrites() {
     QFETCH(bool, unitPage);
     QFETCH(QString, cell);
     QFETCH(QString, typed);
@@ -554,7 +554,7 @@ void BudUniTest::cellWrites() {
     QCOMPARE(saved.mid(record + offset, stored.size()), stored);
 }
 
-void BudUniTest::editBoxKeys() {
+void MapRecordEditorTest::editBoxKeys() {
     Harness h;
     h.open(h.writeMap(QStringLiteral("m.edt"), mapOf(building(100, 0))));
     QTest::mouseClick(h.label(QStringLiteral("SBud(72)")), Qt::LeftButton);
@@ -594,7 +594,7 @@ void BudUniTest::editBoxKeys() {
     QVERIFY(h.box()->isHidden());
 }
 
-void BudUniTest::pastedTextOutOfRangeIsRefused_data() {
+void MapRecordEditorTest::pastedTextOutOfRangeIsRefused_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("stored");  // the cell's byte afterwards (100 before)
     QTest::newRow("negative") << "-5" << "100";
@@ -607,7 +607,7 @@ void BudUniTest::pastedTextOutOfRangeIsRefused_data() {
     QTest::newRow("whole number above 255") << "300" << "255";
 }
 
-void BudUniTest::pastedTextOutOfRangeIsRefused() {
+void MapRecordEditorTest::pastedTextOutOfRangeIsRefused() {
     QFETCH(QString, pasted);
     QFETCH(QString, stored);
     Harness h;
@@ -626,7 +626,7 @@ void BudUniTest::pastedTextOutOfRangeIsRefused() {
     QCOMPARE(QString::number(static_cast<quint8>(readFile(file)[376 + 72])), stored);
 }
 
-void BudUniTest::deleteKeyActsOnVisiblePage() {
+void MapRecordEditorTest::deleteKeyActsOnVisiblePage() {
     Harness h;
     h.open(h.writeMap(QStringLiteral("m.edt"), mapOf(building(100, 0) + unit(1, 0))));
     QVERIFY(h.activate());
@@ -652,7 +652,7 @@ void BudUniTest::deleteKeyActsOnVisiblePage() {
     QCOMPARE(h.ui.beeps, 0);
 }
 
-void BudUniTest::refusedOpenKeepsTheOpenMap_data() {
+void MapRecordEditorTest::refusedOpenKeepsTheOpenMap_data() {
     QTest::addColumn<QString>("refused");  // what the second open is given
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
@@ -662,7 +662,7 @@ void BudUniTest::refusedOpenKeepsTheOpenMap_data() {
     QTest::newRow("dialog cancelled") << "" << "" << "";
 }
 
-void BudUniTest::refusedOpenKeepsTheOpenMap() {
+void MapRecordEditorTest::refusedOpenKeepsTheOpenMap() {
     QFETCH(QString, refused);
     QFETCH(QString, message);
     QFETCH(QString, title);
@@ -695,13 +695,13 @@ void BudUniTest::refusedOpenKeepsTheOpenMap() {
     QVERIFY(!QFile::exists(h.path(QStringLiteral("gone.edt"))));
 }
 
-void BudUniTest::saveWithoutFileWritesNothing_data() {
+void MapRecordEditorTest::saveWithoutFileWritesNothing_data() {
     QTest::addColumn<bool>("refusedOpenFirst");
     QTest::newRow("nothing opened") << false;
     QTest::newRow("only a refused open") << true;
 }
 
-void BudUniTest::saveWithoutFileWritesNothing() {
+void MapRecordEditorTest::saveWithoutFileWritesNothing() {
     QFETCH(bool, refusedOpenFirst);
     Harness h;
     const QByteArray small(100, 'x');
@@ -719,13 +719,13 @@ void BudUniTest::saveWithoutFileWritesNothing() {
     if (refusedOpenFirst) QCOMPARE(readFile(h.path(QStringLiteral("small.edt"))), small);
 }
 
-void BudUniTest::failedSaveKeepsFileAndWindow_data() {
+void MapRecordEditorTest::failedSaveKeepsFileAndWindow_data() {
     QTest::addColumn<bool>("readOnlyFile");
     QTest::newRow("file marked read-only") << true;
     QTest::newRow("file replaced by a folder") << false;
 }
 
-void BudUniTest::failedSaveKeepsFileAndWindow() {
+void MapRecordEditorTest::failedSaveKeepsFileAndWindow() {
     QFETCH(bool, readOnlyFile);
     Harness h;
     const QByteArray original = mapOf(building(100, 0) + building(101, 1));
@@ -779,7 +779,7 @@ void BudUniTest::failedSaveKeepsFileAndWindow() {
     QVERIFY(!timer->isActive());
 }
 
-void BudUniTest::pagesLegendAndLocator() {
+void MapRecordEditorTest::pagesLegendAndLocator() {
     Harness h;
     QWidget* locator = nullptr;
     h.windows.registerFactory(QStringLiteral("dingwei"), [&locator] { return locator = new QWidget; });
@@ -814,7 +814,7 @@ void BudUniTest::pagesLegendAndLocator() {
 
 // After a map with buildings, a map without any shows no building values: none of the
 // previous map's stay in the cells.
-void BudUniTest::pageWithoutRecordsShowsNoValues() {
+void MapRecordEditorTest::pageWithoutRecordsShowsNoValues() {
     Harness h;
     h.open(h.writeMap(QStringLiteral("a.edt"), mapOf(building(104, 1) + unit(9, 0))));
     QCOMPARE(h.label(QStringLiteral("SBud(4)"))->text(), QStringLiteral("104"));
@@ -828,7 +828,7 @@ void BudUniTest::pageWithoutRecordsShowsNoValues() {
 }
 
 // Edits not yet saved: closing the window or opening another map asks first.
-void BudUniTest::unsavedEditsAsk_data() {
+void MapRecordEditorTest::unsavedEditsAsk_data() {
     QTest::addColumn<QString>("action");  // "close" or "open"
     QTest::addColumn<bool>("edited");
     QTest::addColumn<int>("answer");      // 0 save, 1 discard, 2 cancel
@@ -840,7 +840,7 @@ void BudUniTest::unsavedEditsAsk_data() {
     }
 }
 
-void BudUniTest::unsavedEditsAsk() {
+void MapRecordEditorTest::unsavedEditsAsk() {
     QFETCH(QString, action);
     QFETCH(bool, edited);
     QFETCH(int, answer);
@@ -882,7 +882,7 @@ void BudUniTest::unsavedEditsAsk() {
 
 // The file changed on disk after it was opened: a save asks first, and "重新载入" takes in
 // the file as it is now, "覆盖" writes this window's records, "取消" writes nothing.
-void BudUniTest::fileChangedOnDiskAsks_data() {
+void MapRecordEditorTest::fileChangedOnDiskAsks_data() {
     QTest::addColumn<QString>("change");  // "rewritten" or "removed"
     QTest::addColumn<int>("answer");
     QTest::newRow("rewritten, reload") << "rewritten" << 0;
@@ -892,7 +892,7 @@ void BudUniTest::fileChangedOnDiskAsks_data() {
     QTest::newRow("removed, cancel") << "removed" << 1;
 }
 
-void BudUniTest::fileChangedOnDiskAsks() {
+void MapRecordEditorTest::fileChangedOnDiskAsks() {
     QFETCH(QString, change);
     QFETCH(int, answer);
     Harness h;
@@ -936,7 +936,7 @@ void BudUniTest::fileChangedOnDiskAsks() {
 
 // At its design size the window is as before; made larger, the lists take the extra room
 // and the cells, the buttons below the lists and the legend keep their places at the edges.
-void BudUniTest::largerWindowGivesTheListsTheRoom() {
+void MapRecordEditorTest::largerWindowGivesTheListsTheRoom() {
     Harness h;
     h.window->show();
     QCOMPARE(h.window->size(), QSize(12000 / 15, 6450 / 15));
@@ -971,5 +971,5 @@ void BudUniTest::largerWindowGivesTheListsTheRoom() {
     QCOMPARE(h.get<QWidget>(QStringLiteral("Legend"))->geometry(), legend);
 }
 
-QTEST_MAIN(BudUniTest)
-#include "BudUniTest.moc"
+QTEST_MAIN(MapRecordEditorTest)
+#include "MapRecordEditorTest.moc"

@@ -1,4 +1,4 @@
-#include "app/tyxgq.h"
+#include "app/TrainerWindow.h"
 
 #include "app/LockFeature.h"
 #include "app/LockFeatureTable.h"
@@ -52,7 +52,7 @@ void startIfIdle(QTimer* timer) {
 
 }  // namespace
 
-tyxgq::tyxgq(AppContext& context, QWidget* parent)
+TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
@@ -74,20 +74,20 @@ tyxgq::tyxgq(AppContext& context, QWidget* parent)
     watch_ = new QTimer(this);
     watch_->setObjectName(QStringLiteral("Timer1"));
     watch_->setInterval(kWatchMs);
-    connect(watch_, &QTimer::timeout, this, &tyxgq::watchTick);
+    connect(watch_, &QTimer::timeout, this, &TrainerWindow::watchTick);
     watch_->start();
 
     // The box sync runs from the start until the first watch tick that finds no game.
     boxSync_ = new QTimer(this);
     boxSync_->setObjectName(QStringLiteral("Timer23"));
     boxSync_->setInterval(kBoxSyncMs);
-    connect(boxSync_, &QTimer::timeout, this, &tyxgq::boxSyncTick);
+    connect(boxSync_, &QTimer::timeout, this, &TrainerWindow::boxSyncTick);
     boxSync_->start();
 }
 
-tyxgq::~tyxgq() = default;
+TrainerWindow::~TrainerWindow() = default;
 
-void tyxgq::buildPictures() {
+void TrainerWindow::buildPictures() {
     const QRect frame = twipsRect(0, 0, 6300, 2055);
     const QRect banner = twipsRect(0, 0, 6255, 1995);
     pictureLabel("Image2", TrainerArt::bannerFrame(frame.size()), frame, this);
@@ -98,7 +98,7 @@ void tyxgq::buildPictures() {
     scriptlet2->setToolTip(QStringLiteral("联系我们"));
 }
 
-void tyxgq::buildStatusRow() {
+void TrainerWindow::buildStatusRow() {
     option1_ = new QRadioButton(QStringLiteral("蓝色警戒1：原版"), this);
     option1_->setObjectName(QStringLiteral("Option1"));
     option1_->setGeometry(twipsRect(120, 2080, 1815, 255));
@@ -115,7 +115,7 @@ void tyxgq::buildStatusRow() {
     label2_->setGeometry(twipsRect(4920, 2080, 1215, 255));
 }
 
-void tyxgq::buildLockFeatures() {
+void TrainerWindow::buildLockFeatures() {
     const LockFeature::Window window{*this, link_, gpid_, *option1_};
     for (const LockFeatureRow& row : lockFeatureTable()) {
         auto* feature = new LockFeature(row, window);
@@ -124,14 +124,14 @@ void tyxgq::buildLockFeatures() {
     }
 }
 
-QPushButton* tyxgq::addButton(const char* name, const QString& caption, int left, int top, int width, int height) {
+QPushButton* TrainerWindow::addButton(const char* name, const QString& caption, int left, int top, int width, int height) {
     auto* button = new WrappingButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(twipsRect(left, top, width, height));
     return button;
 }
 
-void tyxgq::buildButtons() {
+void TrainerWindow::buildButtons() {
     WindowRegistry& windows = context_.windows;
     UiServices& ui = context_.ui;
     const auto opens = [this, &windows](const char* name, const QString& caption, int left, int top,
@@ -167,7 +167,7 @@ void tyxgq::buildButtons() {
             });
 }
 
-void tyxgq::buildFooter() {
+void TrainerWindow::buildFooter() {
     auto* text22 = new QLineEdit(QStringLiteral("Torvane 开源修改器 · 感谢参与测试的玩家"), this);
     text22->setObjectName(QStringLiteral("Text22"));
     text22->setGeometry(twipsRect(0, 6840, 6350, 270));
@@ -208,7 +208,7 @@ void tyxgq::buildFooter() {
     connect(f1, &QShortcut::activated, this, help);
 }
 
-void tyxgq::showEvent(QShowEvent* event) {
+void TrainerWindow::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
         if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -216,7 +216,7 @@ void tyxgq::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void tyxgq::watchTick() {
+void TrainerWindow::watchTick() {
     searchedTitle_ = PerCallGameLink::kWatchTitle;
     link_.ToKen();
     const ProcessId previous = gpid_;
@@ -237,7 +237,7 @@ void tyxgq::watchTick() {
         if (feature->runsWithoutGame()) startIfIdle(feature->timer());
 }
 
-void tyxgq::showAccess(bool present, ProcessId previous) {
+void TrainerWindow::showAccess(bool present, ProcessId previous) {
     // Writes refused since the last tick; and whether the memory opens at all, asked when the
     // game is new and again while it could not be reached.
     std::optional<AccessFailure> failure = link_.takeFailure();
@@ -260,7 +260,7 @@ void tyxgq::showAccess(bool present, ProcessId previous) {
     context_.ui.message(this, text, QStringLiteral("无法写入游戏"), MessageIcon::Warning);
 }
 
-void tyxgq::boxSyncTick() {
+void TrainerWindow::boxSyncTick() {
     for (LockFeature* feature : syncedFeatures_) feature->syncBox();
 }
 

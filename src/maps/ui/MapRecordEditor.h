@@ -26,6 +26,7 @@ namespace torvane {
 struct AppContext;
 class RecordListModel;
 
+// Form "BudUni": its objectName and window-registry key.
 // The building and unit editor: lists the buildings, turrets and units placed on one map
 // file, shows the bytes of the selected record in cells, edits one byte (or one unit tile
 // coordinate) at a time through a small box laid over the clicked cell, adds records of a
@@ -33,11 +34,11 @@ class RecordListModel;
 // Edits not yet saved are never lost without a question, and a file changed on disk since
 // it was opened is never written over without one. The window may be made larger: its lists
 // grow with it.
-class BudUni final : public QWidget {
+class MapRecordEditor final : public QWidget {
     Q_OBJECT
 public:
-    explicit BudUni(AppContext& context, QWidget* parent = nullptr);
-    ~BudUni() override;
+    explicit MapRecordEditor(AppContext& context, QWidget* parent = nullptr);
+    ~MapRecordEditor() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

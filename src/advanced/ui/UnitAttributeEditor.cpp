@@ -1,4 +1,4 @@
-#include "advanced/ui/进阶2.h"
+#include "advanced/ui/UnitAttributeEditor.h"
 
 #include "advanced/AirSupportKey.h"
 #include "advanced/LivePatch.h"
@@ -103,7 +103,7 @@ QPixmap logoPicture(QSize size) {
 
 }  // namespace
 
-进阶2::进阶2(AppContext& context, QWidget* parent)
+UnitAttributeEditor::UnitAttributeEditor(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
@@ -123,9 +123,9 @@ QPixmap logoPicture(QSize size) {
     buildAboutFrame();
 }
 
-进阶2::~进阶2() = default;
+UnitAttributeEditor::~UnitAttributeEditor() = default;
 
-QPushButton* 进阶2::addButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+QPushButton* UnitAttributeEditor::addButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                               int height) {
     auto* button = new WrappingButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -133,7 +133,7 @@ QPushButton* 进阶2::addButton(QWidget* parent, const char* name, const QString
     return button;
 }
 
-void 进阶2::buildGrid() {
+void UnitAttributeEditor::buildGrid() {
     addLabel(this, "Label1", QStringLiteral("单位  "), twipsRect(120, 120, 720, 240));
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
         const std::string name = "Label" + std::to_string(2 + c);
@@ -157,7 +157,7 @@ void 进阶2::buildGrid() {
     }
 }
 
-void 进阶2::buildGridButtons() {
+void UnitAttributeEditor::buildGridButtons() {
     connect(addButton(this, "Command28", QStringLiteral("读取"), 840, 6360, 3375, 375), &QPushButton::clicked, this,
             [this] {
                 for (AttributeColumn column : kAttributeColumns) readColumn(column);
@@ -185,7 +185,7 @@ void 进阶2::buildGridButtons() {
     }
 }
 
-void 进阶2::buildPatchColumn() {
+void UnitAttributeEditor::buildPatchColumn() {
     addLabel(this, "Label29", QStringLiteral("其他修改"), twipsRect(4440, 120, 975, 240));
     int top = 360;
     const auto next = [&top] { const int t = top; top += 480; return t; };
@@ -203,7 +203,7 @@ void 进阶2::buildPatchColumn() {
             this, [this] { restoreUnits(); });
 }
 
-void 进阶2::buildAboutFrame() {
+void UnitAttributeEditor::buildAboutFrame() {
     auto* frame = new QGroupBox(QStringLiteral("关于&&说明"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twipsRect(5400, 0, 4695, 7095));
@@ -256,7 +256,7 @@ void 进阶2::buildAboutFrame() {
     buildKeyLock(frame);
 }
 
-void 进阶2::buildKeyLock(QWidget* frame) {
+void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     text101_ = new QLineEdit(frame);
     text101_->setObjectName(QStringLiteral("Text101"));
     text101_->hide();
@@ -298,11 +298,11 @@ void 进阶2::buildKeyLock(QWidget* frame) {
     }
 }
 
-QLineEdit* 进阶2::box(int row, AttributeColumn column) const {
+QLineEdit* UnitAttributeEditor::box(int row, AttributeColumn column) const {
     return text_[static_cast<std::size_t>(4 * (row - 1) + static_cast<int>(column))];
 }
 
-void 进阶2::readColumn(AttributeColumn column) {
+void UnitAttributeEditor::readColumn(AttributeColumn column) {
     const auto texts = UnitAttributeColumn::read(link_, column);
     if (!texts) return;
     for (int row = 1; row <= UnitAttributeMap::kRows; ++row) {
@@ -312,7 +312,7 @@ void 进阶2::readColumn(AttributeColumn column) {
     }
 }
 
-void 进阶2::writeColumns(std::initializer_list<AttributeColumn> columns) {
+void UnitAttributeEditor::writeColumns(std::initializer_list<AttributeColumn> columns) {
     QStringList refused;
     for (AttributeColumn column : columns) {
         std::vector<std::string> texts;
@@ -327,19 +327,19 @@ void 进阶2::writeColumns(std::initializer_list<AttributeColumn> columns) {
         context_.ui.message(this, QStringLiteral("以下数值超出范围，没有写入游戏：\n") + refused.join(QLatin1Char('\n')));
 }
 
-void 进阶2::restoreColumn(AttributeColumn column) { UnitAttributeColumn::restore(link_, column); }
+void UnitAttributeEditor::restoreColumn(AttributeColumn column) { UnitAttributeColumn::restore(link_, column); }
 
-void 进阶2::restoreUnits() {
+void UnitAttributeEditor::restoreUnits() {
     for (AttributeColumn column : kAttributeColumns) restoreColumn(column);
     for (AttributeColumn column : kAttributeColumns) readColumn(column);
 }
 
-void 进阶2::restoreAll() {
+void UnitAttributeEditor::restoreAll() {
     for (const LivePatch& patch : LivePatch::all()) patch.restore(link_);
     restoreUnits();
 }
 
-void 进阶2::closeEvent(QCloseEvent* event) {
+void UnitAttributeEditor::closeEvent(QCloseEvent* event) {
     // Closing ends the key lock.
     check1_->setChecked(false);
     QWidget::closeEvent(event);

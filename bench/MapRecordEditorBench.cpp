@@ -10,7 +10,7 @@
 #include "maps/MapHeader.h"
 #include "maps/SaveOrder.h"
 #include "maps/UnitRecord.h"
-#include "maps/ui/BudUni.h"
+#include "maps/ui/MapRecordEditor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,7 +89,7 @@ struct Fixture {
 // out and drawn their first lines.
 void OpenAndFillLists(benchmark::State& state) {
     Fixture fixture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    BudUni window(fixture.context);
+    MapRecordEditor window(fixture.context);
     window.show();
     QApplication::processEvents();
     auto* open = window.findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -112,7 +112,7 @@ BENCHMARK(OpenAndFillLists)->Args({2'000, 242'000})->Args({65'000, 0})->Unit(ben
 // and restore it; each step repaints the list.
 void ListAnswers(benchmark::State& state) {
     Fixture fixture(2'000, 242'000);
-    BudUni window(fixture.context);
+    MapRecordEditor window(fixture.context);
     window.show();
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     window.findChild<QPushButton*>(QStringLiteral("CCCg(1)"))->click();

@@ -1,6 +1,6 @@
 #include "FileToolFixture.h"
 
-#include "maps/ui/Money2.h"
+#include "maps/ui/MapSettingsEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,7 +53,7 @@ void typeInto(QWidget* box, const QString& keys) {
 
 }  // namespace
 
-class Money2Test : public QObject {
+class MapSettingsEditorTest : public QObject {
     Q_OBJECT
 
     FileToolFixture f_;
@@ -61,9 +61,9 @@ class Money2Test : public QObject {
     QString mapFile(const QString& name, const QByteArray& bytes) { return f_.file(name, bytes); }
 
     // Creates the window the way the main window does, answering its open dialog with path.
-    std::unique_ptr<Money2> openWindow(const QString& path) {
+    std::unique_ptr<MapSettingsEditor> openWindow(const QString& path) {
         f_.ui->fileAnswers << path;
-        auto window = std::make_unique<Money2>(*f_.context);
+        auto window = std::make_unique<MapSettingsEditor>(*f_.context);
         window->show();
         return window;
     }
@@ -92,7 +92,7 @@ private slots:
     void loadWarnsThenOpensBeforeShowing() {
         const QString path = mapFile(QStringLiteral("a.edt"), plainMap());
         f_.ui->fileAnswers << path;
-        Money2 window(*f_.context);
+        MapSettingsEditor window(*f_.context);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.objectName(), QStringLiteral("Money2"));
         QCOMPARE(window.windowTitle(), QStringLiteral("修改器测试版"));
@@ -597,5 +597,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Money2Test)
-#include "Money2Test.moc"
+QTEST_MAIN(MapSettingsEditorTest)
+#include "MapSettingsEditorTest.moc"

@@ -17,18 +17,19 @@ namespace torvane {
 
 class LockFeature;
 
+// Form "tyxgq": its objectName and window-registry key.
 // The main trainer window: the edition option buttons, the game status, the 25 lock
 // features, and the buttons that open the other tools. Its watch looks for the game every
 // 500 ms and makes the lock features usable while the game runs; the window keeps only the
 // game's process id and opens the process for every single write.
-class tyxgq final : public QWidget {
+class TrainerWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWatchMs = 500;
     static constexpr int kBoxSyncMs = 500;
 
-    explicit tyxgq(AppContext& context, QWidget* parent = nullptr);
-    ~tyxgq() override;
+    explicit TrainerWindow(AppContext& context, QWidget* parent = nullptr);
+    ~TrainerWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,4 @@
-#include "maps/ui/Change.h"
+#include "maps/ui/SideSwapWindow.h"
 
 #include "ui/AppContext.h"
 #include "ui/FileToolText.h"
@@ -12,7 +12,7 @@
 
 namespace torvane {
 
-Change::Change(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+SideSwapWindow::SideSwapWindow(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("Change"));
     setWindowTitle(QStringLiteral("敌我置换工具V2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -33,10 +33,10 @@ Change::Change(AppContext& context, QWidget* parent) : QWidget(parent), context_
     Text1_->setAlignment(Qt::AlignCenter);
     Text1_->setStyleSheet(QStringLiteral("QLineEdit#Text1 { color: #b00000; }"));
 
-    connect(Command1_, &QPushButton::clicked, this, &Change::convert);
+    connect(Command1_, &QPushButton::clicked, this, &SideSwapWindow::convert);
 }
 
-void Change::convert() {
+void SideSwapWindow::convert() {
     context_.ui.message(this, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
     const OpenFileRequest request{QStringLiteral("请选择要转换的EDT文件！请注意备份！"), QStringLiteral("*.edt"),
                                   QString()};

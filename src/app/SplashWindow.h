@@ -13,14 +13,15 @@ namespace torvane {
 
 struct AppContext;
 
+// Form "Form123232": its objectName and window-registry key.
 // The start-up splash: attaches the skin, shows the picture and the loading line on top of
 // every other window for three seconds, then shows the main window "tyxgq" and closes for
 // good (it deletes itself on close). It also carries the skin chooser, whose buttons lie below
 // the visible area.
-class Form123232 final : public QWidget {
+class SplashWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit Form123232(AppContext& context, QWidget* parent = nullptr);
+    explicit SplashWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Asks for a skin file; the chosen path, or empty when the user cancels.
     QString GetFile();

@@ -20,11 +20,12 @@ namespace torvane {
 
 struct AppContext;
 
+// Form "dingwei": its objectName and window-registry key.
 // The coordinate locator: reads where the game's view stands (CameraX, CameraY) in the
 // edition the user picks, once per button press or every 10 ms while a check box is
 // ticked, and shows each coordinate in hexadecimal and in decimal. It keeps its own link
 // to the game.
-class dingwei final : public QMainWindow {
+class CoordinateLocator final : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kReadIntervalMs = 10;
@@ -35,8 +36,8 @@ public:
     static constexpr int kShowIntervalMs = 35;
     static constexpr int kTurnIntervalMs = 95;
 
-    explicit dingwei(AppContext& context, QWidget* parent = nullptr);
-    ~dingwei() override;
+    explicit CoordinateLocator(AppContext& context, QWidget* parent = nullptr);
+    ~CoordinateLocator() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,4 @@
-#include "app/Form123232.h"
+#include "app/SplashWindow.h"
 
 #include "ui/AppContext.h"
 #include "app/SkinKit.h"
@@ -153,7 +153,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 
 }  // namespace
 
-Form123232::Form123232(AppContext& context, QWidget* parent)
+SplashWindow::SplashWindow(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), context_(context) {
     setObjectName(QStringLiteral("Form123232"));
     setWindowTitle(QStringLiteral("SkinSharp 皮肤测试"));
@@ -208,7 +208,7 @@ Form123232::Form123232(AppContext& context, QWidget* parent)
     Timer1->start();
 }
 
-void Form123232::load() {
+void SplashWindow::load() {
     guarded([] { SkinH_Attach(); });
     guarded([this] { skinFolder_ = context_.programFolder + QLatin1Char('/'); });
     guarded([this] {
@@ -223,7 +223,7 @@ void Form123232::load() {
     });
 }
 
-void Form123232::Timer1_Timer() {
+void SplashWindow::Timer1_Timer() {
     guarded([this] { context_.windows.show(QStringLiteral("tyxgq")); });
     if (choosingSkin_) {
         Timer1->stop();
@@ -233,7 +233,7 @@ void Form123232::Timer1_Timer() {
     close();
 }
 
-QString Form123232::GetFile() {
+QString SplashWindow::GetFile() {
     QString chosen;
     guarded([&] {
         OpenFileRequest request;
@@ -247,13 +247,13 @@ QString Form123232::GetFile() {
     return chosen;
 }
 
-void Form123232::Command1_Click() {
+void SplashWindow::Command1_Click() {
     const QString path = GetFile();
     if (!path.isEmpty()) guarded([&] { SkinH_AttachEx(path, QString()); });
     if (closeWhenChosen_) close();
 }
 
-void Form123232::List1_DblClick() {
+void SplashWindow::List1_DblClick() {
     const QListWidgetItem* item = List1->currentItem();
     if (item && !item->text().isEmpty()) guarded([&] { SkinH_AttachEx(skinFolder_ + item->text(), QString()); });
 }

@@ -1,4 +1,4 @@
-#include "locator/ui/dingwei.h"
+#include "locator/ui/CoordinateLocator.h"
 
 #include "locator/CameraReading.h"
 #include "locator/CoordinateText.h"
@@ -34,7 +34,7 @@ void showText(QLineEdit* box, const QString& text) {
 
 }  // namespace
 
-dingwei::dingwei(AppContext& context, QWidget* parent)
+CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
@@ -45,7 +45,7 @@ dingwei::dingwei(AppContext& context, QWidget* parent)
 
     QAction* author = menuBar()->addAction(QStringLiteral("作者"));
     author->setObjectName(QStringLiteral("作者"));
-    connect(author, &QAction::triggered, this, &dingwei::showAbout);
+    connect(author, &QAction::triggered, this, &CoordinateLocator::showAbout);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -68,9 +68,9 @@ dingwei::dingwei(AppContext& context, QWidget* parent)
     connect(check2_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(timer2_, on); });
 }
 
-dingwei::~dingwei() = default;
+CoordinateLocator::~CoordinateLocator() = default;
 
-void dingwei::buildControls(QWidget* client) {
+void CoordinateLocator::buildControls(QWidget* client) {
     auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setGeometry(twipsRect(0, 0, kClientWidth, kBannerHeight));
@@ -119,9 +119,9 @@ void dingwei::buildControls(QWidget* client) {
     check2_ = checkRow("Check2", QStringLiteral("连续读取蓝警2坐标"), 555, checkLabel2_);
 }
 
-std::size_t dingwei::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
+std::size_t CoordinateLocator::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
 
-void dingwei::setContinuous(QTimer* timer, bool on) {
+void CoordinateLocator::setContinuous(QTimer* timer, bool on) {
     const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
     if (!on) {
         timer->stop();
@@ -134,7 +134,7 @@ void dingwei::setContinuous(QTimer* timer, bool on) {
     context_.timerSteps.start(*timer);  // one wakeup a period serves both reads (and the key lock)
 }
 
-void dingwei::continuousRead(QTimer* timer) {
+void CoordinateLocator::continuousRead(QTimer* timer) {
     const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
     if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) fresh_[slot(edition)] = camera;
     const bool both = timer1_->isActive() && timer2_->isActive();
@@ -149,12 +149,12 @@ void dingwei::continuousRead(QTimer* timer) {
     }
 }
 
-void dingwei::read(GameEdition edition) {
+void CoordinateLocator::read(GameEdition edition) {
     // No game, or nothing readable: the boxes keep what they show.
     if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) showReading(edition, *camera);
 }
 
-void dingwei::showReading(GameEdition edition, CameraPosition camera) {
+void CoordinateLocator::showReading(GameEdition edition, CameraPosition camera) {
     shownEdition_ = edition;
     sinceShown_.start();
     showText(boxes_[0], QString::fromStdString(coordinateHexText(camera.x)));
@@ -163,14 +163,14 @@ void dingwei::showReading(GameEdition edition, CameraPosition camera) {
     showText(boxes_[3], QString::number(camera.y));
 }
 
-void dingwei::showAbout() {
+void CoordinateLocator::showAbout() {
     if (!about_) about_ = new LocatorAbout(this);
     about_->show();
     about_->raise();
     about_->activateWindow();
 }
 
-bool dingwei::eventFilter(QObject* watched, QEvent* event) {
+bool CoordinateLocator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == checkLabel1_) check1_->click();
@@ -179,7 +179,7 @@ bool dingwei::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void dingwei::showEvent(QShowEvent* event) {
+void CoordinateLocator::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
         centreOnScreen(*this);
@@ -187,7 +187,7 @@ void dingwei::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void dingwei::closeEvent(QCloseEvent* event) {
+void CoordinateLocator::closeEvent(QCloseEvent* event) {
     // Closing stops the continuous reads, also when the window is only hidden, not deleted.
     check1_->setChecked(false);
     check2_->setChecked(false);

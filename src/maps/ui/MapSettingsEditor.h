@@ -22,17 +22,18 @@ struct AppContext;
 class DigitBox;
 class StatusLine;
 
+// Form "Money2": its objectName and window-registry key.
 // The map settings editor: each side's money, research, UFO, air-force and turret settings
 // and the mission time limit, kept in the header of one map file. The window opens a map
 // while it loads (before it is shown) and writes the whole file back on "保存". When that
 // first open is cancelled or refused the window goes away instead of showing; nothing else
 // closes. Edits not yet saved are never lost without a question, and a file changed on disk
 // since it was opened is never written over without one.
-class Money2 final : public QWidget {
+class MapSettingsEditor final : public QWidget {
     Q_OBJECT
 public:
-    explicit Money2(AppContext& context, QWidget* parent = nullptr);
-    ~Money2() override;
+    explicit MapSettingsEditor(AppContext& context, QWidget* parent = nullptr);
+    ~MapSettingsEditor() override;
 
     // The path of the open map; empty while none is open.
     QString path() const { return path_; }

@@ -1,4 +1,4 @@
-#include "maps/ui/BudUni.h"
+#include "maps/ui/MapRecordEditor.h"
 
 #include "ui/AppContext.h"
 #include "ui/FileToolQuestions.h"
@@ -143,7 +143,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-BudUni::BudUni(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+MapRecordEditor::MapRecordEditor(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("BudUni"));
     setWindowTitle(QStringLiteral("单位建筑编辑 - Torvane"));
     setStyleSheet(QStringLiteral(
@@ -163,7 +163,7 @@ BudUni::BudUni(AppContext& context, QWidget* parent) : QWidget(parent), context_
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), editBox_));
     editBox_->hide();
     editBox_->installEventFilter(this);
-    connect(editBox_, &QLineEdit::textChanged, this, &BudUni::editTextChanged);
+    connect(editBox_, &QLineEdit::textChanged, this, &MapRecordEditor::editTextChanged);
     connect(editBox_, &QLineEdit::inputRejected, this, [this] { context_.ui.beep(); });
 
     statusTimer_ = new QTimer(this);
@@ -182,12 +182,12 @@ BudUni::BudUni(AppContext& context, QWidget* parent) : QWidget(parent), context_
     load();
 }
 
-BudUni::~BudUni() {
+MapRecordEditor::~MapRecordEditor() {
     // The lists and their models go after the record arrays; they must not call back on the way.
     for (QListView* list : lists_) list->selectionModel()->disconnect(this);
 }
 
-void BudUni::buildTopBar() {
+void MapRecordEditor::buildTopBar() {
     openButton_ = makeButton(this, "Command1", QStringLiteral("打开Edt文件"), twips(120, 120, 1560, 420));
     saveButton_ = makeButton(this, "Command2", QStringLiteral("保存"), twips(1770, 120, 1080, 420));
     pageButtons_[0] = makeButton(this, "CCCg(0)", QStringLiteral("建筑"), twips(3060, 120, 960, 420));
@@ -204,14 +204,14 @@ void BudUni::buildTopBar() {
     anchor(statusLabel_, Wider);
     anchor(pathLabel_, Wider);
 
-    connect(openButton_, &QPushButton::clicked, this, &BudUni::openFile);
-    connect(saveButton_, &QPushButton::clicked, this, &BudUni::saveFile);
+    connect(openButton_, &QPushButton::clicked, this, &MapRecordEditor::openFile);
+    connect(saveButton_, &QPushButton::clicked, this, &MapRecordEditor::saveFile);
     connect(pageButtons_[0], &QPushButton::clicked, this, [this] { showPage(Page::Buildings); });
     connect(pageButtons_[1], &QPushButton::clicked, this, [this] { showPage(Page::Units); });
-    connect(pageButtons_[2], &QPushButton::clicked, this, &BudUni::toggleLegend);
+    connect(pageButtons_[2], &QPushButton::clicked, this, &MapRecordEditor::toggleLegend);
 }
 
-QGroupBox* BudUni::buildPage(Page page) {
+QGroupBox* MapRecordEditor::buildPage(Page page) {
     const bool buildings = page == Page::Buildings;
     const int index = static_cast<int>(page);
     auto* frame = new QGroupBox(buildings ? QStringLiteral("建筑(点击要修改的数值修改)")
@@ -265,7 +265,7 @@ QGroupBox* BudUni::buildPage(Page page) {
                                                           deleteButtons_[static_cast<std::size_t>(index)]})
         anchor(below, MoveDown);
     connect(addButtons_[static_cast<std::size_t>(index)], &QPushButton::clicked, this,
-            buildings ? &BudUni::addBuilding : &BudUni::addUnit);
+            buildings ? &MapRecordEditor::addBuilding : &MapRecordEditor::addUnit);
     connect(deleteButtons_[static_cast<std::size_t>(index)], &QPushButton::clicked, this,
             [this, page] { toggleDeleted(page); });
     connect(locate, &QPushButton::clicked, this, [this] { context_.windows.show(QStringLiteral("dingwei")); });
@@ -326,7 +326,7 @@ QGroupBox* BudUni::buildPage(Page page) {
     return frame;
 }
 
-void BudUni::buildLegend() {
+void MapRecordEditor::buildLegend() {
     legend_ = new QFrame(this);
     legend_->setObjectName(QStringLiteral("Legend"));
     legend_->setGeometry(twips(120, 4545, 11760, 1830));
@@ -354,7 +354,7 @@ void BudUni::buildLegend() {
     }
 }
 
-void BudUni::load() {
+void MapRecordEditor::load() {
     if (endIfAnotherCopyRuns(context_, this)) return;
     showPage(Page::Buildings);
     legendShown_ = false;
@@ -374,7 +374,7 @@ void BudUni::load() {
 
 // The design size is the smallest; a larger window gives the extra room to the lists. Showing
 // or hiding the legend changes the height by the legend's and keeps any extra height.
-void BudUni::setWindowHeight(int heightTwips) {
+void MapRecordEditor::setWindowHeight(int heightTwips) {
     const bool sized = minimumHeight() > 0;  // false the first time, while the window is made
     const int extra = sized ? std::max(0, height() - minimumHeight()) : 0;
     const QSize design(kWidthTwips / 15, heightTwips / 15);
@@ -383,9 +383,9 @@ void BudUni::setWindowHeight(int heightTwips) {
     applyLayout();
 }
 
-void BudUni::anchor(QWidget* widget, int stretch) { anchored_.push_back({widget, widget->geometry(), stretch}); }
+void MapRecordEditor::anchor(QWidget* widget, int stretch) { anchored_.push_back({widget, widget->geometry(), stretch}); }
 
-void BudUni::applyLayout() {
+void MapRecordEditor::applyLayout() {
     if (size() == laidOutFor_) return;
     laidOutFor_ = size();
     const int dw = std::max(0, width() - kWidthTwips / 15);
@@ -400,14 +400,14 @@ void BudUni::applyLayout() {
     hideEditBox();  // its cell may have moved
 }
 
-void BudUni::resizeEvent(QResizeEvent* event) {
+void MapRecordEditor::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     applyLayout();
 }
 
 // ---- open and save ----------------------------------------------------------------------
 
-void BudUni::openFile() {
+void MapRecordEditor::openFile() {
     if (!settleEdits()) return;
     const QString chosen = context_.ui.openFileName(
         this, {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
@@ -418,7 +418,7 @@ void BudUni::openFile() {
     loadFrom(chosen);
 }
 
-bool BudUni::loadFrom(const QString& chosen) {
+bool MapRecordEditor::loadFrom(const QString& chosen) {
     LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::BuildingUnitEditor);
     if (!loaded.ok()) {
         reportOpenRefusal(context_.ui, this, loaded.status);
@@ -448,11 +448,11 @@ bool BudUni::loadFrom(const QString& chosen) {
     return true;
 }
 
-bool BudUni::settleEdits() {
+bool MapRecordEditor::settleEdits() {
     return settleUnsavedEdits(context_.ui, this, path_, edited_, [this] { return saveFile(); });
 }
 
-bool BudUni::saveFile() {
+bool MapRecordEditor::saveFile() {
     if (path_.isEmpty()) {
         context_.ui.message(this, QStringLiteral("错误！文件没找到！"), QStringLiteral("错误"), MessageIcon::Warning);
         return false;
@@ -490,7 +490,7 @@ bool BudUni::saveFile() {
     return true;
 }
 
-void BudUni::closeEvent(QCloseEvent* event) {
+void MapRecordEditor::closeEvent(QCloseEvent* event) {
     if (settleEdits())
         QWidget::closeEvent(event);
     else
@@ -499,20 +499,20 @@ void BudUni::closeEvent(QCloseEvent* event) {
 
 // ---- lists and cells --------------------------------------------------------------------
 
-QString BudUni::buildingLine(int row) const {
+QString MapRecordEditor::buildingLine(int row) const {
     return text(RecordListText::building(buildings_[static_cast<std::size_t>(row)], static_cast<std::size_t>(row) + 1));
 }
 
-QString BudUni::unitLine(int row) const {
+QString MapRecordEditor::unitLine(int row) const {
     return text(RecordListText::unit(units_[static_cast<std::size_t>(row)], static_cast<std::size_t>(row) + 1));
 }
 
-int BudUni::selectedRow(Page page) const {
+int MapRecordEditor::selectedRow(Page page) const {
     const QModelIndex current = lists_[static_cast<std::size_t>(page)]->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-void BudUni::selectRow(Page page, int row) {
+void MapRecordEditor::selectRow(Page page, int row) {
     QListView* list = lists_[static_cast<std::size_t>(page)];
     const QModelIndex index = list->model()->index(row, 0);
     if (list->currentIndex() == index) {
@@ -528,28 +528,28 @@ void BudUni::selectRow(Page page, int row) {
     list->scrollTo(index);
 }
 
-void BudUni::selectBuilding(int row) {
+void MapRecordEditor::selectBuilding(int row) {
     showBuildingCells(row);
     deleteButtons_[0]->setText(buildings_[static_cast<std::size_t>(row)].present() ? QStringLiteral("删除(Del)")
                                                                                   : QStringLiteral("恢复(Del)"));
     hideEditBox();
 }
 
-void BudUni::selectUnit(int row) {
+void MapRecordEditor::selectUnit(int row) {
     showUnitCells(row);
     deleteButtons_[1]->setText(units_[static_cast<std::size_t>(row)].present() ? QStringLiteral("删除(Del)")
                                                                               : QStringLiteral("恢复(Del)"));
     hideEditBox();
 }
 
-void BudUni::showBuildingCells(int row) {
+void MapRecordEditor::showBuildingCells(int row) {
     const BuildingRecord& building = buildings_[static_cast<std::size_t>(row)];
     for (std::size_t cell = 0; cell < BuildingRecord::Size; ++cell) {
         buildingCells_[cell]->setText(QString::number(building.byte(cell)));
     }
 }
 
-void BudUni::clearCells(Page page) {
+void MapRecordEditor::clearCells(Page page) {
     if (page == Page::Buildings) {
         for (QLabel* cell : buildingCells_) cell->clear();
     } else {
@@ -557,7 +557,7 @@ void BudUni::clearCells(Page page) {
     }
 }
 
-void BudUni::showUnitCells(int row) {
+void MapRecordEditor::showUnitCells(int row) {
     const UnitRecord& unit = units_[static_cast<std::size_t>(row)];
     for (std::size_t cell = 0; cell < UnitRecord::Size; ++cell) {
         unitCells_[cell]->setText(QString::number(unit.byte(cell)));
@@ -568,7 +568,7 @@ void BudUni::showUnitCells(int row) {
 
 // ---- the edit box -----------------------------------------------------------------------
 
-void BudUni::cellClicked(Page page, int cell) {
+void MapRecordEditor::cellClicked(Page page, int cell) {
     const bool buildings = page == Page::Buildings;
     if (buildings ? buildings_.empty() : units_.empty()) return;
     QLabel* label = buildings ? buildingCells_[static_cast<std::size_t>(cell)] : unitCells_[static_cast<std::size_t>(cell)];
@@ -585,9 +585,9 @@ void BudUni::cellClicked(Page page, int cell) {
     editCell_ = cell;
 }
 
-void BudUni::hideEditBox() { editBox_->hide(); }
+void MapRecordEditor::hideEditBox() { editBox_->hide(); }
 
-bool BudUni::editKeyPressed(QKeyEvent* event) {
+bool MapRecordEditor::editKeyPressed(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Delete) {
         // Deletes in the box, and like anywhere else in the window marks the entry.
@@ -613,7 +613,7 @@ bool BudUni::editKeyPressed(QKeyEvent* event) {
     return true;
 }
 
-void BudUni::editTextChanged(const QString& boxText) {
+void MapRecordEditor::editTextChanged(const QString& boxText) {
     bool numeric = false;
     int value = boxText.toInt(&numeric);
     if (!numeric) value = 0;
@@ -632,7 +632,7 @@ void BudUni::editTextChanged(const QString& boxText) {
     }
 }
 
-void BudUni::writeBuildingCell(int cell, int value) {
+void MapRecordEditor::writeBuildingCell(int cell, int value) {
     const int row = selectedRow(Page::Buildings);
     if (row < 0) return;
     BuildingRecord& building = buildings_[static_cast<std::size_t>(row)];
@@ -650,7 +650,7 @@ void BudUni::writeBuildingCell(int cell, int value) {
     buildingCells_[static_cast<std::size_t>(cell)]->setText(QString::number(value));
 }
 
-void BudUni::writeUnitCell(int cell, int value) {
+void MapRecordEditor::writeUnitCell(int cell, int value) {
     const int row = selectedRow(Page::Units);
     if (row < 0) return;
     UnitRecord& unit = units_[static_cast<std::size_t>(row)];
@@ -671,7 +671,7 @@ void BudUni::writeUnitCell(int cell, int value) {
 
 // ---- add, delete, pages, legend ---------------------------------------------------------
 
-void BudUni::addBuilding() {
+void MapRecordEditor::addBuilding() {
     const auto code = static_cast<std::uint8_t>(buildingCodeOfItem(std::max(typeChoosers_[0]->currentIndex(), 0)));
     buildings_.push_back(BuildingRecord::makeNew(code));
     edited_ = true;
@@ -679,7 +679,7 @@ void BudUni::addBuilding() {
     selectRow(Page::Buildings, static_cast<int>(buildings_.size()) - 1);
 }
 
-void BudUni::addUnit() {
+void MapRecordEditor::addUnit() {
     const auto code = static_cast<std::uint8_t>(unitCodeOfItem(std::max(typeChoosers_[1]->currentIndex(), 0)));
     units_.push_back(UnitRecord::makeNew(code));
     edited_ = true;
@@ -687,7 +687,7 @@ void BudUni::addUnit() {
     selectRow(Page::Units, static_cast<int>(units_.size()) - 1);
 }
 
-void BudUni::toggleDeleted(Page page) {
+void MapRecordEditor::toggleDeleted(Page page) {
     const int row = selectedRow(page);
     if (row < 0) return;
     edited_ = true;
@@ -704,7 +704,7 @@ void BudUni::toggleDeleted(Page page) {
     }
 }
 
-void BudUni::showPage(Page page) {
+void MapRecordEditor::showPage(Page page) {
     const bool buildings = page == Page::Buildings;
     pageButtons_[0]->setEnabled(!buildings);
     pageButtons_[1]->setEnabled(buildings);
@@ -713,14 +713,14 @@ void BudUni::showPage(Page page) {
     hideEditBox();
 }
 
-void BudUni::toggleLegend() {
+void MapRecordEditor::toggleLegend() {
     legendShown_ = !legendShown_;
     legend_->setVisible(legendShown_);
     setWindowHeight(legendShown_ ? kHeightWithLegend : kHeightWithoutLegend);
     pageButtons_[2]->setText(legendShown_ ? QStringLiteral("隐藏代码说明") : QStringLiteral("显示代码说明"));
 }
 
-bool BudUni::eventFilter(QObject* watched, QEvent* event) {
+bool MapRecordEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editBox_) {
         if (event->type() == QEvent::KeyPress) return editKeyPressed(static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusOut) {

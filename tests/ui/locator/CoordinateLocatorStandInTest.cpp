@@ -5,7 +5,7 @@
 #include "StandInProcess.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
-#include "locator/ui/dingwei.h"
+#include "locator/ui/CoordinateLocator.h"
 #include "gamelink/Platform.h"
 
 #include <QCheckBox>
@@ -25,14 +25,14 @@ constexpr GameAddress kWarManiacX = 0x707830;
 
 }  // namespace
 
-class dingweiStandInTest : public QObject {
+class CoordinateLocatorStandInTest : public QObject {
     Q_OBJECT
 
 private slots:
     void readsFollowTheStandInsView();
 };
 
-void dingweiStandInTest::readsFollowTheStandInsView() {
+void CoordinateLocatorStandInTest::readsFollowTheStandInsView() {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("the stand-in game needs an X display");
     test::StandInProcess game;
     QVERIFY(game.running());
@@ -40,7 +40,7 @@ void dingweiStandInTest::readsFollowTheStandInsView() {
     test::FakeUiServices ui;
     WindowRegistry registry;
     AppContext context{*platform, ui, registry, QString()};
-    dingwei window(context);
+    CoordinateLocator window(context);
     window.show();
     const auto box = [&window](int i) { return window.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); };
     const auto shown = [&] { return QStringList{box(1)->text(), box(2)->text(), box(3)->text(), box(4)->text()}; };
@@ -90,5 +90,5 @@ void dingweiStandInTest::readsFollowTheStandInsView() {
     QVERIFY(expected(kBaseX, kBaseY) != last);
 }
 
-QTEST_MAIN(dingweiStandInTest)
-#include "dingweiStandInTest.moc"
+QTEST_MAIN(CoordinateLocatorStandInTest)
+#include "CoordinateLocatorStandInTest.moc"
