@@ -1,12 +1,10 @@
 #include "maps/ui/MapRecordEditor.h"
 
 #include "ui/AppContext.h"
-#include "ui/FileToolQuestions.h"
 #include "ui/FileToolText.h"
 #include "ui/SecondCopyCheck.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
-#include "common/WholeFile.h"
 #include "maps/EdtImage.h"
 #include "maps/MapCoordinates.h"
 #include "maps/MapFileLimits.h"
@@ -204,7 +202,7 @@ void MapRecordEditor::buildTopBar() {
     anchor(statusLabel_, Wider);
     anchor(pathLabel_, Wider);
 
-    connect(openButton_, &QPushButton::clicked, this, &MapRecordEditor::openFile);
+    connect(openButton_, &QPushButton::clicked, this, [this] { session_.askAndOpen(); });
     connect(saveButton_, &QPushButton::clicked, this, &MapRecordEditor::saveFile);
     connect(pageButtons_[0], &QPushButton::clicked, this, [this] { showPage(Page::Buildings); });
     connect(pageButtons_[1], &QPushButton::clicked, this, [this] { showPage(Page::Units); });
@@ -407,30 +405,19 @@ void MapRecordEditor::resizeEvent(QResizeEvent* event) {
 
 // ---- open and save ----------------------------------------------------------------------
 
-void MapRecordEditor::openFile() {
-    if (!settleEdits()) return;
-    const QString chosen = context_.ui.openFileName(
-        this, {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
-               context_.programFolder});
+FileSession MapRecordEditor::fileSession() {
     // A cancelled dialog or a refused file leaves everything as it was, the path included:
     // the map shown stays the one a Save writes, and it is only ever written to its own file.
-    if (chosen.isEmpty()) return;
-    loadFrom(chosen);
+    return {context_.ui, this, *this,
+            {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
+             context_.programFolder, MapFileLimits::BuildingUnitEditor}};
 }
 
-bool MapRecordEditor::loadFrom(const QString& chosen) {
-    LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::BuildingUnitEditor);
-    if (!loaded.ok()) {
-        reportOpenRefusal(context_.ui, this, loaded.status);
-        return false;
-    }
-
+void MapRecordEditor::showFile(const QString& path, std::vector<std::uint8_t> bytes) {
     hideEditBox();
-    path_ = chosen;
-    fingerprint_ = FileFingerprint::of(loaded.value.bytes());
     edited_ = false;
-    header_ = loaded.value.header();
-    RecordScan scan = RecordScan::run(loaded.value.bytes());
+    header_ = MapHeader(bytes);
+    RecordScan scan = RecordScan::run(bytes);
     buildings_ = std::move(scan.buildings);
     units_ = std::move(scan.units);
     models_[0]->reset(static_cast<int>(buildings_.size()));
@@ -442,60 +429,52 @@ bool MapRecordEditor::loadFrom(const QString& chosen) {
     // A page without records shows no values: none of the previous map's stay behind.
     if (units_.empty()) clearCells(Page::Units); else selectRow(Page::Units, 0);
     if (buildings_.empty()) clearCells(Page::Buildings); else selectRow(Page::Buildings, 0);
-    pathLabel_->setText(QDir::toNativeSeparators(path_));
+    pathLabel_->setText(QDir::toNativeSeparators(path));
     pathLabel_->setToolTip(pathLabel_->text());
     statusLabel_->setText(notice());
-    return true;
 }
 
-bool MapRecordEditor::settleEdits() {
-    return settleUnsavedEdits(context_.ui, this, path_, edited_, [this] { return saveFile(); });
-}
+bool MapRecordEditor::holdsEdits() const { return edited_; }
 
 bool MapRecordEditor::saveFile() {
-    if (path_.isEmpty()) {
+    if (!session_.isOpen()) {
         context_.ui.message(this, QStringLiteral("错误！文件没找到！"), QStringLiteral("错误"), MessageIcon::Warning);
         return false;
     }
-    // The file must still be the one this window opened (or last saved): another program or
-    // window may have changed it since, and its work is not written over without a question.
-    if (!mayWriteOver(context_.ui, this, path_, fingerprint_, [this] { loadFrom(path_); })) return false;
-    // Records the rebuild cannot carry (an owner or a building code without a name, "(未知)"
-    // in the lists) are left out of the file; the user hears how many before anything is written.
-    const auto dropped = std::count_if(buildings_.begin(), buildings_.end(),
-                                       [](const BuildingRecord& b) { return b.present() && !SaveOrder::keeps(b); }) +
-                         std::count_if(units_.begin(), units_.end(),
-                                       [](const UnitRecord& u) { return u.present() && !SaveOrder::keeps(u); });
-    if (dropped > 0) {
-        const int answer = context_.ui.ask(
-            this, {QStringLiteral("有 %1 条记录的代码或所属无法保存（列表中显示为“(未知)”），保存时会被丢掉。\n"
-                                  "仍要保存吗？")
-                       .arg(dropped),
-                   QStringLiteral("注意"), MessageIcon::Warning, {QStringLiteral("保存"), QStringLiteral("取消")}, 1, 1});
-        if (answer != 0) return false;
-    }
-    // The header is taken as it stands in the file now (RecordLists::saveBytes).
-    const std::vector<std::uint8_t> bytes = RecordLists::saveBytes(toFilePath(path_), header_, buildings_, units_);
-    const FileStatus saved = WholeFile::writeSafely(toFilePath(path_), bytes);
-    if (!saved.ok()) {
-        statusTimer_->stop();  // an earlier "保存完毕！" must not stand beside a failed save
-        statusLabel_->setText(notice());
-        reportSave(context_.ui, this, saved);
-        return false;
-    }
-    fingerprint_ = FileFingerprint::of(bytes);
+    const bool saved = session_.save(
+        [this]() -> std::optional<std::vector<std::uint8_t>> {
+            // Records the rebuild cannot carry (an owner or a building code without a name,
+            // "(未知)" in the lists) are left out of the file; the user hears how many before
+            // anything is written.
+            const auto dropped =
+                std::count_if(buildings_.begin(), buildings_.end(),
+                              [](const BuildingRecord& b) { return b.present() && !SaveOrder::keeps(b); }) +
+                std::count_if(units_.begin(), units_.end(),
+                              [](const UnitRecord& u) { return u.present() && !SaveOrder::keeps(u); });
+            if (dropped > 0) {
+                const int answer = context_.ui.ask(
+                    this, {QStringLiteral("有 %1 条记录的代码或所属无法保存（列表中显示为“(未知)”），保存时会被丢掉。\n"
+                                          "仍要保存吗？")
+                               .arg(dropped),
+                           QStringLiteral("注意"), MessageIcon::Warning,
+                           {QStringLiteral("保存"), QStringLiteral("取消")}, 1, 1});
+                if (answer != 0) return std::nullopt;
+            }
+            // The header is taken as it stands in the file now (RecordLists::saveBytes).
+            return RecordLists::saveBytes(toFilePath(session_.path()), header_, buildings_, units_);
+        },
+        [this] {
+            statusTimer_->stop();  // an earlier "保存完毕！" must not stand beside a failed save
+            statusLabel_->setText(notice());
+        });
+    if (!saved) return false;
     edited_ = false;
     statusLabel_->setText(QStringLiteral("保存完毕！"));
     statusTimer_->start();
     return true;
 }
 
-void MapRecordEditor::closeEvent(QCloseEvent* event) {
-    if (settleEdits())
-        QWidget::closeEvent(event);
-    else
-        event->ignore();
-}
+void MapRecordEditor::closeEvent(QCloseEvent* event) { session_.answerClose(event); }
 
 // ---- lists and cells --------------------------------------------------------------------
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/FileFingerprint.h"
 #include "maps/BuildingRecord.h"
 #include "maps/MapHeader.h"
 #include "maps/UnitRecord.h"
+#include "ui/FileSession.h"
 
 #include <QString>
 #include <QWidget>
@@ -34,7 +34,7 @@ class RecordListModel;
 // Edits not yet saved are never lost without a question, and a file changed on disk since
 // it was opened is never written over without one. The window may be made larger: its lists
 // grow with it.
-class MapRecordEditor final : public QWidget {
+class MapRecordEditor final : public QWidget, private FileSession::Tool {
     Q_OBJECT
 public:
     explicit MapRecordEditor(AppContext& context, QWidget* parent = nullptr);
@@ -61,13 +61,11 @@ private:
     void buildLegend();
     void load();
 
-    void openFile();
-    // Reads the file and shows it; a refused file leaves everything as it was.
-    bool loadFrom(const QString& path);
+    FileSession fileSession();
+    void showFile(const QString& path, std::vector<std::uint8_t> bytes) override;
+    bool holdsEdits() const override;
     // Returns whether the file was written.
-    bool saveFile();
-    // Before the edits held could be lost: saved, discarded or kept (false: stay as we are).
-    bool settleEdits();
+    bool saveFile() override;
     void selectBuilding(int row);
     void selectUnit(int row);
     void cellClicked(Page page, int cell);
@@ -95,9 +93,8 @@ private:
 
     AppContext& context_;
 
-    QString path_;
-    FileFingerprint fingerprint_;  // the file as this window opened or last saved it
-    bool edited_ = false;          // edits made since then
+    FileSession session_ = fileSession();  // the open map: its path, as opened or last saved
+    bool edited_ = false;                  // edits made since then
     MapHeader header_;  // bytes 0-375 of the image read at open, written back at save
     std::vector<BuildingRecord> buildings_;
     std::vector<UnitRecord> units_;

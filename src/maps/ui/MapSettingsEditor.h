@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/FileFingerprint.h"
 #include "maps/EdtImage.h"
+#include "ui/FileSession.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,14 +29,14 @@ class StatusLine;
 // first open is cancelled or refused the window goes away instead of showing; nothing else
 // closes. Edits not yet saved are never lost without a question, and a file changed on disk
 // since it was opened is never written over without one.
-class MapSettingsEditor final : public QWidget {
+class MapSettingsEditor final : public QWidget, private FileSession::Tool {
     Q_OBJECT
 public:
     explicit MapSettingsEditor(AppContext& context, QWidget* parent = nullptr);
     ~MapSettingsEditor() override;
 
     // The path of the open map; empty while none is open.
-    QString path() const { return path_; }
+    QString path() const { return session_.path(); }
 
     void setVisible(bool visible) override;
 
@@ -46,41 +46,36 @@ protected:
 private:
     void buildControls();
     void open();
-    bool loadFrom(const QString& path);
+    void showFile(const QString& path, std::vector<std::uint8_t> bytes) override;
     void fill();
     // Whether the controls hold values that differ from the map as opened or last saved.
-    bool edited() const;
-    // Before the edits held could be lost: saved, discarded or kept (false: stay as we are).
-    bool settleEdits();
+    bool holdsEdits() const override;
     // The header fields the controls show, written over `header`.
     MapHeader collect(MapHeader header) const;
-    bool save();
+    bool saveFile() override;
     void timeLimitToggled(bool on);
 
     AppContext& context_;
-    // The open map and where it came from; both change only when a map was read whole, so a
-    // refused open never points a later save at another file.
-    QString path_;
-    std::optional<EdtImage> image_;
-    FileFingerprint fingerprint_;  // the file as this window opened or last saved it
-    MapHeader shown_;              // the header fields as the controls showed them then
+    FileSession session_;
+    std::optional<EdtImage> image_;  // the open map as read or last saved
+    MapHeader shown_;                // the header fields as the controls showed them then
     bool loading_ = true;
     bool abandoned_ = false;       // the open while loading came to nothing
 
-    std::array<DigitBox*, 2> JJJ_{};
-    std::array<DigitBox*, 2> YYY_{};
-    std::array<QCheckBox*, 2> Disk_{};
-    std::array<DigitBox*, 22> M255_{};  // 0..9 air force, 20/21 UFO attack; 10..19 unused
-    std::array<QCheckBox*, 10> AirF_{};
-    QCheckBox* Check1_ = nullptr;
-    DigitBox* TT_ = nullptr;
+    std::array<DigitBox*, 2> money_{};
+    std::array<DigitBox*, 2> research_{};
+    std::array<QCheckBox*, 2> ufoProduction_{};
+    std::array<DigitBox*, 22> byteBoxes_{};  // the one-byte counts: 0..9 air force, 20/21 UFO attack; 10..19 unused
+    std::array<QCheckBox*, 10> turrets_{};   // the turrets each side may build
+    QCheckBox* timeLimit_ = nullptr;
+    DigitBox* minutes_ = nullptr;
     QLabel* minutesLabel_ = nullptr;
-    std::array<QRadioButton*, 3> Option1_{};
+    std::array<QRadioButton*, 3> outcomeOptions_{};
     QButtonGroup* outcomes_ = nullptr;
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
-    QPushButton* Command3_ = nullptr;
-    QLineEdit* SS_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* authorButton_ = nullptr;
+    QLineEdit* pathBox_ = nullptr;
     StatusLine* status_ = nullptr;  // Label1, Timer1
 };
 

@@ -18,22 +18,22 @@ SideSwapWindow::SideSwapWindow(AppContext& context, QWidget* parent) : QWidget(p
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(330, 150);
 
-    Command1_ = new QPushButton(QStringLiteral("敌我置换/蓝绿对调"), this);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setGeometry(24, 20, 282, 56);
-    QFont big = Command1_->font();
+    swapButton_ = new QPushButton(QStringLiteral("敌我置换/蓝绿对调"), this);
+    swapButton_->setObjectName(QStringLiteral("Command1"));
+    swapButton_->setGeometry(24, 20, 282, 56);
+    QFont big = swapButton_->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
-    Command1_->setFont(big);
+    swapButton_->setFont(big);
 
-    Text1_ = new QLineEdit(QStringLiteral("注意~此功能将改变地图数据~请注意备份"), this);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setGeometry(24, 92, 282, 36);
-    Text1_->setReadOnly(true);
-    Text1_->setAlignment(Qt::AlignCenter);
-    Text1_->setStyleSheet(QStringLiteral("QLineEdit#Text1 { color: #b00000; }"));
+    warningBox_ = new QLineEdit(QStringLiteral("注意~此功能将改变地图数据~请注意备份"), this);
+    warningBox_->setObjectName(QStringLiteral("Text1"));
+    warningBox_->setGeometry(24, 92, 282, 36);
+    warningBox_->setReadOnly(true);
+    warningBox_->setAlignment(Qt::AlignCenter);
+    warningBox_->setStyleSheet(QStringLiteral("QLineEdit#Text1 { color: #b00000; }"));
 
-    connect(Command1_, &QPushButton::clicked, this, &SideSwapWindow::convert);
+    connect(swapButton_, &QPushButton::clicked, this, &SideSwapWindow::convert);
 }
 
 void SideSwapWindow::convert() {

@@ -23,8 +23,8 @@ private:
     void convert();
 
     AppContext& context_;
-    QPushButton* Command1_ = nullptr;
-    QLineEdit* Text1_ = nullptr;
+    QPushButton* swapButton_ = nullptr;
+    QLineEdit* warningBox_ = nullptr;
 };
 
 }  // namespace torvane

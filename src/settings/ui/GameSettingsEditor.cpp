@@ -1,8 +1,6 @@
 #include "settings/ui/GameSettingsEditor.h"
 
 #include "ui/AppContext.h"
-#include "ui/FileToolQuestions.h"
-#include "ui/FileToolText.h"
 #include "ui/SecondCopyCheck.h"
 #include "ui/StatusLine.h"
 #include "ui/ToolBanner.h"
@@ -45,7 +43,12 @@ std::optional<std::uint32_t> boxValue(const QString& text, const CfgField& field
 
 }  // namespace
 
-GameSettingsEditor::GameSettingsEditor(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+GameSettingsEditor::GameSettingsEditor(AppContext& context, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      session_(context.ui, this, *this,
+               {QStringLiteral("选择要打开的cfg文件！"), QStringLiteral("cfg文件(*.cfg)"), context.programFolder,
+                CfgImage::Limits}) {
     setObjectName(QStringLiteral("Money"));
     setWindowTitle(QStringLiteral("分辨率及游戏设置编辑器"));
     buildControls();
@@ -111,19 +114,19 @@ void GameSettingsEditor::buildControls() {
     for (ByteCheckBox* box : {cursor, vblank})
         connect(box, &QCheckBox::stateChanged, this, [this, box](int state) { warnWhenTicked(state, box); });
 
-    Command1_ = new QPushButton(QStringLiteral("打开cfg文件"), this);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setGeometry(8, 310, 130, 32);
-    Command2_ = new QPushButton(QStringLiteral("保存"), this);
-    Command2_->setObjectName(QStringLiteral("Command2"));
-    Command2_->setGeometry(146, 310, 100, 32);
-    Command2_->setEnabled(false);  // nothing to save before a file is open
-    Command2_->setToolTip(QStringLiteral("先打开一个cfg文件"));
+    openButton_ = new QPushButton(QStringLiteral("打开cfg文件"), this);
+    openButton_->setObjectName(QStringLiteral("Command1"));
+    openButton_->setGeometry(8, 310, 130, 32);
+    saveButton_ = new QPushButton(QStringLiteral("保存"), this);
+    saveButton_->setObjectName(QStringLiteral("Command2"));
+    saveButton_->setGeometry(146, 310, 100, 32);
+    saveButton_->setEnabled(false);  // nothing to save before a file is open
+    saveButton_->setToolTip(QStringLiteral("先打开一个cfg文件"));
 
-    SS_ = new QLineEdit(this);
-    SS_->setObjectName(QStringLiteral("SS"));
-    SS_->setGeometry(8, 350, 454, 24);
-    SS_->setReadOnly(true);
+    pathBox_ = new QLineEdit(this);
+    pathBox_->setObjectName(QStringLiteral("SS"));
+    pathBox_->setGeometry(8, 350, 454, 24);
+    pathBox_->setReadOnly(true);
     status_ = new StatusLine(this, QRect(8, 378, 454, 22));
     QLabel* credit = label(this, QStringLiteral("Torvane 项目 · 游戏设置编辑器 · 免费软件，仅供学习交流"),
                            QRect(8, 404, 454, 20));
@@ -131,8 +134,8 @@ void GameSettingsEditor::buildControls() {
     credit->setAlignment(Qt::AlignCenter);
     credit->setStyleSheet(QStringLiteral("color: #606060;"));
 
-    connect(Command1_, &QPushButton::clicked, this, &GameSettingsEditor::open);
-    connect(Command2_, &QPushButton::clicked, this, &GameSettingsEditor::save);
+    connect(openButton_, &QPushButton::clicked, this, [this] { session_.askAndOpen(); });
+    connect(saveButton_, &QPushButton::clicked, this, &GameSettingsEditor::saveFile);
 }
 
 void GameSettingsEditor::warnWhenTicked(int state, ByteCheckBox* box) {
@@ -140,31 +143,13 @@ void GameSettingsEditor::warnWhenTicked(int state, ByteCheckBox* box) {
     context_.ui.message(box, QStringLiteral("开启此设置容易造成游戏卡顿或者白屏，建议关闭"), QStringLiteral("注意"));
 }
 
-void GameSettingsEditor::open() {
-    if (!settleEdits()) return;
-    const OpenFileRequest request{QStringLiteral("选择要打开的cfg文件！"), QStringLiteral("cfg文件(*.cfg)"),
-                                  context_.programFolder};
-    const QString chosen = context_.ui.openFileName(this, request);
-    // A cancelled dialog or a refused file leaves the window as it was: the file open so far,
-    // if any, stays open and is what a save writes.
-    if (!chosen.isEmpty()) loadFrom(chosen);
-}
-
-bool GameSettingsEditor::loadFrom(const QString& chosen) {
-    LoadResult<CfgImage> loaded = CfgImage::load(toFilePath(chosen));
-    if (!loaded.ok()) {
-        reportOpenRefusal(context_.ui, this, loaded.status);
-        return false;
-    }
-    fingerprint_ = FileFingerprint::of(loaded.value.bytes());
-    image_ = std::move(loaded.value);
-    path_ = chosen;
-    SS_->setText(chosen);
+void GameSettingsEditor::showFile(const QString& path, std::vector<std::uint8_t> bytes) {
+    image_ = CfgImage(std::move(bytes));
+    pathBox_->setText(path);
     fill();
     shown_ = shownValues();
-    Command2_->setEnabled(true);
-    Command2_->setToolTip(QString());
-    return true;
+    saveButton_->setEnabled(true);
+    saveButton_->setToolTip(QString());
 }
 
 QStringList GameSettingsEditor::shownValues() const {
@@ -174,16 +159,9 @@ QStringList GameSettingsEditor::shownValues() const {
     return values;
 }
 
-bool GameSettingsEditor::settleEdits() {
-    return settleUnsavedEdits(context_.ui, this, path_, image_ && shownValues() != shown_, [this] { return save(); });
-}
+bool GameSettingsEditor::holdsEdits() const { return image_ && shownValues() != shown_; }
 
-void GameSettingsEditor::closeEvent(QCloseEvent* event) {
-    if (settleEdits())
-        QWidget::closeEvent(event);
-    else
-        event->ignore();
-}
+void GameSettingsEditor::closeEvent(QCloseEvent* event) { session_.answerClose(event); }
 
 void GameSettingsEditor::fill() {
     const QString absent = QStringLiteral("这个文件太短，没有这一项");
@@ -204,7 +182,7 @@ void GameSettingsEditor::fill() {
     }
 }
 
-bool GameSettingsEditor::save() {
+bool GameSettingsEditor::saveFile() {
     if (!image_) return false;
     CfgImage updated = *image_;
     for (const NumberBox& n : numbers_) {
@@ -223,10 +201,7 @@ bool GameSettingsEditor::save() {
         updated.setValue(n.field, *v);
     }
     for (const SwitchBox& s : switches_) updated.setValue(s.field, s.box->byte());
-    // The file must still be the one this window opened (or last saved).
-    if (!mayWriteOver(context_.ui, this, path_, fingerprint_, [this] { loadFrom(path_); })) return false;
-    if (!reportSave(context_.ui, this, updated.save(toFilePath(path_)))) return false;
-    fingerprint_ = FileFingerprint::of(updated.bytes());
+    if (!session_.save([&updated] { return std::optional(updated.bytes()); })) return false;
     image_ = std::move(updated);
     shown_ = shownValues();
     status_->showForAWhile(QStringLiteral("保存完毕！"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/FileFingerprint.h"
 #include "settings/CfgImage.h"
+#include "ui/FileSession.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,14 +25,14 @@ class StatusLine;
 // that its bytes cannot hold is refused, naming the field and the range. Edits not yet saved
 // are never lost without a question, and a file changed on disk since it was opened is never
 // written over without one.
-class GameSettingsEditor final : public QWidget {
+class GameSettingsEditor final : public QWidget, private FileSession::Tool {
     Q_OBJECT
 public:
     explicit GameSettingsEditor(AppContext& context, QWidget* parent = nullptr);
     ~GameSettingsEditor() override;
 
     // The path of the open settings file; empty while none is open.
-    QString path() const { return path_; }
+    QString path() const { return session_.path(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,27 +50,24 @@ private:
     };
 
     void buildControls();
-    void open();
-    bool loadFrom(const QString& path);
+    void showFile(const QString& path, std::vector<std::uint8_t> bytes) override;
+    bool holdsEdits() const override;
+    bool saveFile() override;
     void fill();
-    bool save();
     // What the controls show, to tell whether the user has changed anything since.
     QStringList shownValues() const;
-    bool settleEdits();
     void warnWhenTicked(int state, ByteCheckBox* box);
 
     AppContext& context_;
-    // The open file and where it came from; both change only when a file was read whole.
-    QString path_;
-    std::optional<CfgImage> image_;
-    FileFingerprint fingerprint_;  // the file as this window opened or last saved it
-    QStringList shown_;            // shownValues() then
+    FileSession session_;
+    std::optional<CfgImage> image_;  // the open file as read or last saved
+    QStringList shown_;              // shownValues() then
 
     std::vector<NumberBox> numbers_;
     std::vector<SwitchBox> switches_;
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
-    QLineEdit* SS_ = nullptr;
+    QPushButton* openButton_ = nullptr;  // Command1
+    QPushButton* saveButton_ = nullptr;  // Command2
+    QLineEdit* pathBox_ = nullptr;       // SS
     StatusLine* status_ = nullptr;  // Label1, Timer1
 };
 
