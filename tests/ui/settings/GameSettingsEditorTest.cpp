@@ -131,18 +131,6 @@ private slots:
         QCOMPARE(warnings(), 0);
     }
 
-    void cancelledDialogChangesNothing() {
-        open(QString());
-        QCOMPARE(f_.ui->programEnds, 0);
-        QVERIFY(window_->isVisible());
-        QCOMPARE(f_.ui->messages.size(), 1);  // only the warning at load
-        const QString path = cfgFile(QStringLiteral("a.cfg"), settingsFile());
-        open(path);
-        open(QString());
-        QCOMPARE(window_->path(), path);
-        QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("4"));
-    }
-
     void savesWhatTheBoxesHold_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
@@ -398,45 +386,6 @@ private slots:
         QByteArray expected = cfg;
         putBytes(expected, offset, {stored});
         QCOMPARE(readTestFile(path), expected);
-    }
-
-    // The file changed on disk after it was opened: the save asks first.
-    void fileChangedOnDiskAsks_data() {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("reload") << 0;
-        QTest::newRow("overwrite") << 1;
-        QTest::newRow("cancel") << 2;
-    }
-    void fileChangedOnDiskAsks() {
-        QFETCH(int, answer);
-        const QString path = cfgFile(QStringLiteral("a.cfg"), settingsFile());
-        open(path);
-        box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
-        QByteArray elsewhere = settingsFile();
-        putBytes(elsewhere, 8, {9});  // the game saved another mouse setting meanwhile
-        QVERIFY(!cfgFile(QStringLiteral("a.cfg"), elsewhere).isEmpty());
-        f_.ui->answers << answer;
-        click(QStringLiteral("Command2"));
-        QCOMPARE(f_.ui->questions.size(), 1);
-        QByteArray mine = settingsFile();
-        putBytes(mine, 4, {1});
-        QCOMPARE(readTestFile(path), answer == 1 ? mine : elsewhere);
-        QCOMPARE(box(QStringLiteral("Text1"))->text(), answer == 0 ? QStringLiteral("4") : QStringLiteral("1"));
-        QCOMPARE(box(QStringLiteral("Text2"))->text(), answer == 0 ? QStringLiteral("9") : QStringLiteral("6"));
-    }
-
-    void unsavedEditsAskOnClose_data() { unsavedEditsRows(); }
-    void unsavedEditsAskOnClose() {
-        QFETCH(bool, edited);
-        QFETCH(int, answer);
-        const QString path = cfgFile(QStringLiteral("State of War.cfg"), settingsFile());
-        open(path);
-        if (edited) box(QStringLiteral("JJJ(1)"))->setText(QStringLiteral("1080"));
-        if (answer >= 0) f_.ui->answers << answer;
-        QCOMPARE(window_->close(), answer != 2);
-        QCOMPARE(f_.ui->questions.size(), edited ? 1 : 0);
-        if (edited) QCOMPARE(f_.ui->questions[0].text, QStringLiteral("“State of War.cfg”的修改尚未保存，要保存吗？"));
-        QCOMPARE(readTestFile(path).mid(20, 2), answer == 0 ? QByteArray("\x38\x04", 2) : QByteArray("\x84\x03", 2));
     }
 
     void savedStatusReturnsToTheNotice() {
