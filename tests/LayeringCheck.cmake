@@ -24,7 +24,13 @@ function(forbidden_for relative out)
   set(${out} "app/;ui/;${window_folders};Q" PARENT_SCOPE)
 endfunction()
 
+# A relative folder would make the paths below relative to two different places and the
+# check find nothing; a check that reads nothing holds for no tree.
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "No sources to check in ${SOURCE_DIR}")
+endif()
 set(faults "")
 foreach(relative IN LISTS sources)
   forbidden_for("${relative}" forbidden)

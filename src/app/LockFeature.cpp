@@ -28,7 +28,7 @@ const QString kAcceptedRange =
 LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
     : QObject(&window.widget),
       link_(window.link),
-      gpid_(window.gpid),
+      gamePid_(window.gamePid),
       baseEdition_(window.baseEdition),
       idleKeepsBoxes_(row.idleKeepsBoxes),
       runsWithoutGame_(row.runsWithoutGame) {
@@ -114,7 +114,7 @@ void LockFeature::tick() {
             t.from == LockValue::Constant ? std::optional(t.constant)
                                           : boxes_[t.from == LockValue::FirstBox ? 0 : 1].value;
         // A box that holds no usable number leaves the game's value alone.
-        if (value) link_.WriteData(gpid_, *value, t.address, t.width);
+        if (value) link_.WriteData(gamePid_, *value, t.address, t.width);
     }
 }
 

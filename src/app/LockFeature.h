@@ -33,7 +33,7 @@ public:
     struct Window {
         QWidget& widget;
         PerCallGameLink& link;
-        const ProcessId& gpid;
+        const ProcessId& gamePid;
         const QAbstractButton& baseEdition;
     };
 
@@ -72,7 +72,7 @@ private:
     static std::vector<Target> targetsFor(const LockFeatureRow& row, GameEdition edition);
 
     PerCallGameLink& link_;
-    const ProcessId& gpid_;
+    const ProcessId& gamePid_;
     const QAbstractButton& baseEdition_;
     QCheckBox* check_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -1,10 +1,13 @@
 #include "app/SplashWindow.h"
 
-#include "ui/AppContext.h"
 #include "app/SkinKit.h"
+#include "common/Version.h"
+#include "ui/AppContext.h"
+#include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -22,6 +25,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <exception>
 #include <initializer_list>
 #include <numbers>
 
@@ -29,19 +33,8 @@ namespace torvane {
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
-QRect twipRect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
-
 const QString kDefaultSkinFile = QStringLiteral("XinChunDaJie.she");
-
-// Runs one step of an event handler; a step that fails is skipped and the next one runs.
-template <typename Step>
-void guarded(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
+const QString kMainWindow = QStringLiteral("tyxgq");
 
 // The radar emblem: a dish with range rings, a cross and a sweeping beam with a contact.
 void paintEmblem(QPainter& p, QPointF centre, double radius) {
@@ -78,7 +71,7 @@ void paintEmblem(QPainter& p, QPointF centre, double radius) {
     p.restore();
 }
 
-// Image1: the night sky over the battlefield, a faint map grid and a horizon glow.
+// The background picture: the night sky over the battlefield, a faint map grid and a horizon glow.
 QPixmap splashBackground(QSize size, qreal scale) {
     QPixmap picture(size * scale);
     picture.setDevicePixelRatio(scale);
@@ -101,7 +94,7 @@ QPixmap splashBackground(QSize size, qreal scale) {
     return picture;
 }
 
-// Image2: the emblem and the program's name, drawn on a transparent sheet over Image1.
+// The foreground picture: the emblem and the program's name, on a transparent sheet over the background.
 QPixmap splashForeground(QSize size, qreal scale) {
     QPixmap picture(size * scale);
     picture.setDevicePixelRatio(scale);
@@ -132,7 +125,7 @@ QPixmap splashForeground(QSize size, qreal scale) {
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("蓝色警戒双版本 · 原版 / 战争狂人"));
     p.setPen(QColor(0xff, 0xd4, 0x5c));
     p.drawText(QRect(textLeft, static_cast<int>(h * 0.72), size.width() - textLeft, static_cast<int>(h * 0.14)),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("V8.6.2"));
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("V") + QLatin1String(kVersion));
     return picture;
 }
 
@@ -159,103 +152,117 @@ SplashWindow::SplashWindow(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("SkinSharp 皮肤测试"));
     setWindowIcon(emblemIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(7920), px(3060));
+    setFixedSize(twipsToPixels(7920), twipsToPixels(3060));
 
-    const QRect pictureRect = twipRect(0, 0, 7905, 2775);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(pictureRect);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(splashBackground(pictureRect.size(), devicePixelRatioF()));
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(pictureRect);
-    Image2->setScaledContents(true);
-    Image2->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    Image2->setPixmap(splashForeground(pictureRect.size(), devicePixelRatioF()));
+    const QRect pictureRect = twipsRect(0, 0, 7905, 2775);
+    background_ = new QLabel(this);
+    background_->setObjectName(QStringLiteral("Image1"));
+    background_->setGeometry(pictureRect);
+    background_->setScaledContents(true);
+    background_->setPixmap(splashBackground(pictureRect.size(), devicePixelRatioF()));
+    foreground_ = new QLabel(this);
+    foreground_->setObjectName(QStringLiteral("Image2"));
+    foreground_->setGeometry(pictureRect);
+    foreground_->setScaledContents(true);
+    foreground_->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    foreground_->setPixmap(splashForeground(pictureRect.size(), devicePixelRatioF()));
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipRect(0, 2760, 7935, 270));
-    Text1->setReadOnly(true);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setText(QStringLiteral("                               载入中.............请稍等..........."));
+    loadingLine_ = new QLineEdit(this);
+    loadingLine_->setObjectName(QStringLiteral("Text1"));
+    loadingLine_->setGeometry(twipsRect(0, 2760, 7935, 270));
+    loadingLine_->setReadOnly(true);
+    loadingLine_->setFocusPolicy(Qt::NoFocus);
+    loadingLine_->setText(QStringLiteral("                               载入中.............请稍等..........."));
 
-    Command1 = button(this, "Command1", QStringLiteral("选择皮肤"), twipRect(240, 4800, 1335, 495));
-    Command2 = button(this, "Command2", QStringLiteral("透明边框"), twipRect(2520, 4680, 1335, 495));
-    Command3 = button(this, "Command3", QStringLiteral("取消透明"), twipRect(5400, 4680, 1335, 495));
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twipRect(9840, 4200, 615, 420));
+    chooseSkinButton_ = button(this, "Command1", QStringLiteral("选择皮肤"), twipsRect(240, 4800, 1335, 495));
+    aeroOnButton_ = button(this, "Command2", QStringLiteral("透明边框"), twipsRect(2520, 4680, 1335, 495));
+    aeroOffButton_ = button(this, "Command3", QStringLiteral("取消透明"), twipsRect(5400, 4680, 1335, 495));
+    skinList_ = new QListWidget(this);
+    skinList_->setObjectName(QStringLiteral("List1"));
+    skinList_->setGeometry(twipsRect(9840, 4200, 615, 420));
     // Out of sight, so out of the keyboard's reach as well.
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Command1, Command2, Command3, List1})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{chooseSkinButton_, aeroOnButton_, aeroOffButton_, skinList_})
         hidden->setFocusPolicy(Qt::NoFocus);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [] { guarded([] { SkinH_SetAero(1); }); });
-    connect(Command3, &QPushButton::clicked, this, [] { guarded([] { SkinH_SetAero(0); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    connect(chooseSkinButton_, &QPushButton::clicked, this, &SplashWindow::chooseSkin);
+    connect(aeroOnButton_, &QPushButton::clicked, this, [] { SkinH_SetAero(1); });
+    connect(aeroOffButton_, &QPushButton::clicked, this, [] { SkinH_SetAero(0); });
+    connect(skinList_, &QListWidget::itemDoubleClicked, this, &SplashWindow::attachListedSkin);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
     load();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    Timer1->start();
+    handOverTimer_ = new QTimer(this);
+    handOverTimer_->setObjectName(QStringLiteral("Timer1"));
+    handOverTimer_->setInterval(3000);
+    connect(handOverTimer_, &QTimer::timeout, this, &SplashWindow::handOver);
+    handOverTimer_->start();
 }
 
+// The skin steps need no guard: the kit does nothing with a skin it cannot attach, and a
+// missing default skin leaves the built-in one.
 void SplashWindow::load() {
-    guarded([] { SkinH_Attach(); });
-    guarded([this] { skinFolder_ = context_.programFolder + QLatin1Char('/'); });
-    guarded([this] {
-        const QString path = skinFolder_ + kDefaultSkinFile;
-        if (QFileInfo::exists(path)) SkinH_AttachEx(path, QString());
-    });
-    guarded([this] {
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-        // A tool window does not keep the program alive by default; the splash must, or a
-        // program whose main window failed to open would linger without any window.
-        setAttribute(Qt::WA_QuitOnClose);
-    });
+    SkinH_Attach();
+    skinFolder_ = context_.programFolder + QLatin1Char('/');
+    const QString path = skinFolder_ + kDefaultSkinFile;
+    if (QFileInfo::exists(path)) SkinH_AttachEx(path, QString());
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window does not keep the program alive by default; the splash must, or a
+    // program whose main window failed to open would linger without any window.
+    setAttribute(Qt::WA_QuitOnClose);
 }
 
-void SplashWindow::Timer1_Timer() {
-    guarded([this] { context_.windows.show(QStringLiteral("tyxgq")); });
+void SplashWindow::handOver() {
+    handOverTimer_->stop();  // once: no second hand-over under the message box of a failed one
+    if (!openMainWindow()) return;
     if (choosingSkin_) {
-        Timer1->stop();
         closeWhenChosen_ = true;
         return;
     }
     close();
 }
 
+bool SplashWindow::openMainWindow() {
+    QString reason;
+    try {
+        if (context_.windows.show(kMainWindow)) return true;
+        reason = QStringLiteral("主窗口 %1 没有登记或没有建成。").arg(kMainWindow);
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("建立主窗口时出现未知错误。");
+    }
+    context_.ui.message(this, QStringLiteral("无法打开主窗口，程序将退出。\n\n") + reason, std::nullopt,
+                        MessageIcon::Error);
+    // The splash stays until the event loop has ended: closing it would end the loop as well,
+    // with the exit code of an ordinary quit.
+    QCoreApplication::exit(kMainWindowFailed);
+    return false;
+}
+
 QString SplashWindow::GetFile() {
-    QString chosen;
-    guarded([&] {
-        OpenFileRequest request;
-        request.title = QStringLiteral("选择皮肤...");
-        request.filter = QStringLiteral("SkinSharp Skin File (*.she)");
-        request.startFolder = context_.programFolder + QStringLiteral("/skin");
-        choosingSkin_ = true;
-        chosen = context_.ui.openFileName(this, request);
-    });
+    OpenFileRequest request;
+    request.title = QStringLiteral("选择皮肤...");
+    request.filter = QStringLiteral("SkinSharp Skin File (*.she)");
+    request.startFolder = context_.programFolder + QStringLiteral("/skin");
+    choosingSkin_ = true;
+    const QString chosen = context_.ui.openFileName(this, request);
     choosingSkin_ = false;
     return chosen;
 }
 
-void SplashWindow::Command1_Click() {
+void SplashWindow::chooseSkin() {
     const QString path = GetFile();
-    if (!path.isEmpty()) guarded([&] { SkinH_AttachEx(path, QString()); });
+    if (!path.isEmpty()) SkinH_AttachEx(path, QString());
     if (closeWhenChosen_) close();
 }
 
-void SplashWindow::List1_DblClick() {
-    const QListWidgetItem* item = List1->currentItem();
-    if (item && !item->text().isEmpty()) guarded([&] { SkinH_AttachEx(skinFolder_ + item->text(), QString()); });
+void SplashWindow::attachListedSkin() {
+    const QListWidgetItem* item = skinList_->currentItem();
+    if (item && !item->text().isEmpty()) SkinH_AttachEx(skinFolder_ + item->text(), QString());
 }
 
 }  // namespace torvane

@@ -17,10 +17,13 @@ struct AppContext;
 // The start-up splash: attaches the skin, shows the picture and the loading line on top of
 // every other window for three seconds, then shows the main window "tyxgq" and closes for
 // good (it deletes itself on close). It also carries the skin chooser, whose buttons lie below
-// the visible area.
+// the visible area. A main window that cannot be opened is said in a message box, and the
+// program's event loop ends with kMainWindowFailed.
 class SplashWindow final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kMainWindowFailed = 1;  // the program's exit code then
+
     explicit SplashWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Asks for a skin file; the chosen path, or empty when the user cancels.
@@ -28,9 +31,11 @@ public:
 
 private:
     void load();
-    void Timer1_Timer();
-    void Command1_Click();
-    void List1_DblClick();
+    void handOver();
+    // Shows the main window; false, after saying why, when it cannot be opened.
+    bool openMainWindow();
+    void chooseSkin();
+    void attachListedSkin();
 
     AppContext& context_;
     QString skinFolder_;  // the program's folder with a trailing separator
@@ -39,14 +44,14 @@ private:
     bool choosingSkin_ = false;
     bool closeWhenChosen_ = false;
 
-    QLabel* Image1;
-    QLabel* Image2;
-    QLineEdit* Text1;
-    QTimer* Timer1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QListWidget* List1;
+    QLabel* background_;
+    QLabel* foreground_;
+    QLineEdit* loadingLine_;
+    QTimer* handOverTimer_;
+    QPushButton* chooseSkinButton_;
+    QPushButton* aeroOnButton_;
+    QPushButton* aeroOffButton_;
+    QListWidget* skinList_;
 };
 
 }  // namespace torvane

@@ -3,6 +3,7 @@
 #include "app/LockFeature.h"
 #include "app/LockFeatureTable.h"
 #include "app/TrainerArt.h"
+#include "common/Version.h"
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
@@ -58,7 +59,7 @@ TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
       context_(context),
       link_(context.platform) {
     setObjectName(QStringLiteral("tyxgq"));
-    setWindowTitle(QStringLiteral("蓝色警戒双版本TorvaneV8.6.2"));
+    setWindowTitle(QStringLiteral("蓝色警戒双版本TorvaneV") + QLatin1String(kVersion));
     setWindowIcon(TrainerArt::windowIcon());
     setFont(songFont(9));
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
@@ -94,29 +95,29 @@ void TrainerWindow::buildPictures() {
     pictureLabel("Image1", TrainerArt::banner(banner.size()), banner, this);
 
     const QRect contact = twipsRect(4200, 5040, 1215, 495);
-    QLabel* scriptlet2 = pictureLabel("Scriptlet2", TrainerArt::contactPicture(contact.size()), contact, this);
-    scriptlet2->setToolTip(QStringLiteral("联系我们"));
+    QLabel* contactLink = pictureLabel("Scriptlet2", TrainerArt::contactPicture(contact.size()), contact, this);
+    contactLink->setToolTip(QStringLiteral("联系我们"));
 }
 
 void TrainerWindow::buildStatusRow() {
-    option1_ = new QRadioButton(QStringLiteral("蓝色警戒1：原版"), this);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option1_->setGeometry(twipsRect(120, 2080, 1815, 255));
-    option1_->setChecked(true);
-    option2_ = new QRadioButton(QStringLiteral("蓝色警戒1：战争狂人"), this);
-    option2_->setObjectName(QStringLiteral("Option2"));
-    option2_->setGeometry(twipsRect(1920, 2080, 2055, 255));
+    baseEdition_ = new QRadioButton(QStringLiteral("蓝色警戒1：原版"), this);
+    baseEdition_->setObjectName(QStringLiteral("Option1"));
+    baseEdition_->setGeometry(twipsRect(120, 2080, 1815, 255));
+    baseEdition_->setChecked(true);
+    warManiacEdition_ = new QRadioButton(QStringLiteral("蓝色警戒1：战争狂人"), this);
+    warManiacEdition_->setObjectName(QStringLiteral("Option2"));
+    warManiacEdition_->setGeometry(twipsRect(1920, 2080, 2055, 255));
 
-    auto* label1 = new QLabel(QStringLiteral("游戏状态："), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(twipsRect(4080, 2080, 975, 255));
-    label2_ = new QLabel(QStringLiteral("没有启动游戏"), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setGeometry(twipsRect(4920, 2080, 1215, 255));
+    auto* statusCaption = new QLabel(QStringLiteral("游戏状态："), this);
+    statusCaption->setObjectName(QStringLiteral("Label1"));
+    statusCaption->setGeometry(twipsRect(4080, 2080, 975, 255));
+    gameStatus_ = new QLabel(QStringLiteral("没有启动游戏"), this);
+    gameStatus_->setObjectName(QStringLiteral("Label2"));
+    gameStatus_->setGeometry(twipsRect(4920, 2080, 1215, 255));
 }
 
 void TrainerWindow::buildLockFeatures() {
-    const LockFeature::Window window{*this, link_, gpid_, *option1_};
+    const LockFeature::Window window{*this, link_, gamePid_, *baseEdition_};
     for (const LockFeatureRow& row : lockFeatureTable()) {
         auto* feature = new LockFeature(row, window);
         features_.push_back(feature);
@@ -168,31 +169,31 @@ void TrainerWindow::buildButtons() {
 }
 
 void TrainerWindow::buildFooter() {
-    auto* text22 = new QLineEdit(QStringLiteral("Torvane 开源修改器 · 感谢参与测试的玩家"), this);
-    text22->setObjectName(QStringLiteral("Text22"));
-    text22->setGeometry(twipsRect(0, 6840, 6350, 270));
-    text22->setReadOnly(true);
-    text22->setCursorPosition(0);
+    auto* thanksLine = new QLineEdit(QStringLiteral("Torvane 开源修改器 · 感谢参与测试的玩家"), this);
+    thanksLine->setObjectName(QStringLiteral("Text22"));
+    thanksLine->setGeometry(twipsRect(0, 6840, 6350, 270));
+    thanksLine->setReadOnly(true);
+    thanksLine->setCursorPosition(0);
 
-    auto* line1 = new QFrame(this);
-    line1->setObjectName(QStringLiteral("Line1"));
-    line1->setFrameShape(QFrame::HLine);
-    line1->setFrameShadow(QFrame::Plain);
-    line1->setGeometry(twipsToPixels(0), twipsToPixels(7200), twipsToPixels(6240), 1);
+    auto* footerRule = new QFrame(this);
+    footerRule->setObjectName(QStringLiteral("Line1"));
+    footerRule->setFrameShape(QFrame::HLine);
+    footerRule->setFrameShadow(QFrame::Plain);
+    footerRule->setGeometry(twipsToPixels(0), twipsToPixels(7200), twipsToPixels(6240), 1);
 
-    auto* scriptlet1 = new QLabel(QStringLiteral("<b>Torvane 项目</b><br>更新 · 说明 · 反馈"), this);
-    scriptlet1->setObjectName(QStringLiteral("Scriptlet1"));
-    scriptlet1->setGeometry(twipsRect(4440, 6960, 1815, 495));
-    scriptlet1->setAlignment(Qt::AlignCenter);
-    scriptlet1->setFrameShape(QFrame::StyledPanel);
-    scriptlet1->setAutoFillBackground(true);
-    scriptlet1->setBackgroundRole(QPalette::Base);
-    scriptlet1->setFont(songFont(7.5));
+    auto* projectPanel = new QLabel(QStringLiteral("<b>Torvane 项目</b><br>更新 · 说明 · 反馈"), this);
+    projectPanel->setObjectName(QStringLiteral("Scriptlet1"));
+    projectPanel->setGeometry(twipsRect(4440, 6960, 1815, 495));
+    projectPanel->setAlignment(Qt::AlignCenter);
+    projectPanel->setFrameShape(QFrame::StyledPanel);
+    projectPanel->setAutoFillBackground(true);
+    projectPanel->setBackgroundRole(QPalette::Base);
+    projectPanel->setFont(songFont(7.5));
 
-    auto* label20 = new QLabel(QStringLiteral("修改器目前版本：V8.6.2"), this);
-    label20->setObjectName(QStringLiteral("Label20"));
-    label20->setGeometry(twipsRect(0, 7245, 4455, 255));
-    label20->setFont(songFont(11.25));
+    auto* versionLabel = new QLabel(QStringLiteral("修改器目前版本：V") + QLatin1String(kVersion), this);
+    versionLabel->setObjectName(QStringLiteral("Label20"));
+    versionLabel->setGeometry(twipsRect(0, 7245, 4455, 255));
+    versionLabel->setFont(songFont(11.25));
 
     UiServices& ui = context_.ui;
     connect(addButton("Command14", QStringLiteral("获取最新版本"), 2760, 7250, 1575, 255), &QPushButton::clicked,
@@ -203,9 +204,9 @@ void TrainerWindow::buildFooter() {
                    QStringLiteral("使用帮助"), MessageIcon::Question);
     };
     connect(addButton("Command2", QStringLiteral("说 明"), 6360, 8400, 975, 375), &QPushButton::clicked, this, help);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("HelpKey"));
-    connect(f1, &QShortcut::activated, this, help);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("HelpKey"));
+    connect(helpKey, &QShortcut::activated, this, help);
 }
 
 void TrainerWindow::showEvent(QShowEvent* event) {
@@ -219,9 +220,9 @@ void TrainerWindow::showEvent(QShowEvent* event) {
 void TrainerWindow::watchTick() {
     searchedTitle_ = PerCallGameLink::kWatchTitle;
     link_.ToKen();
-    const ProcessId previous = gpid_;
-    gpid_ = link_.GetPid(std::nullopt, searchedTitle_);
-    const bool present = gpid_ != 0;
+    const ProcessId previous = gamePid_;
+    gamePid_ = link_.GetPid(std::nullopt, searchedTitle_);
+    const bool present = gamePid_ != 0;
     for (LockFeature* feature : features_) feature->setUsable(present);
     showAccess(present, previous);
     if (!present) {
@@ -241,17 +242,17 @@ void TrainerWindow::showAccess(bool present, ProcessId previous) {
     // Writes refused since the last tick; and whether the memory opens at all, asked when the
     // game is new and again while it could not be reached.
     std::optional<AccessFailure> failure = link_.takeFailure();
-    if (present && (gpid_ != previous || unreachable_) && !link_.canOpen(gpid_)) failure = AccessFailure::Open;
-    const bool before = unreachable_ && gpid_ == previous;
+    if (present && (gamePid_ != previous || unreachable_) && !link_.canOpen(gamePid_)) failure = AccessFailure::Open;
+    const bool before = unreachable_ && gamePid_ == previous;
     unreachable_ = present && failure.has_value();
-    label2_->setText(!present       ? QStringLiteral("没有启动游戏")
+    gameStatus_->setText(!present       ? QStringLiteral("没有启动游戏")
                      : unreachable_ ? QStringLiteral("无法写入游戏")
                                     : QStringLiteral("已经启动游戏"));
     // The box waits for a second tick that finds the same: a game that is just ending has no
     // memory left for a moment while its window is still there.
     if (!unreachable_ || !before || problemShown_) return;
     problemShown_ = true;  // once per run, before the box: the watch goes on ticking under it
-    QString text = QString::fromStdString(context_.platform.accessProblem(gpid_, *failure));
+    QString text = QString::fromStdString(context_.platform.accessProblem(gamePid_, *failure));
     if (text.isEmpty())
         text = *failure == AccessFailure::Open
                    ? QStringLiteral("找到了游戏窗口，但无法打开游戏进程的内存，修改不会生效。\n\n"

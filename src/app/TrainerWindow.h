@@ -49,11 +49,11 @@ private:
 
     AppContext& context_;
     PerCallGameLink link_;
-    ProcessId gpid_ = 0;
+    ProcessId gamePid_ = 0;
     std::string_view searchedTitle_;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QRadioButton* baseEdition_ = nullptr;
+    QRadioButton* warManiacEdition_ = nullptr;
+    QLabel* gameStatus_ = nullptr;
     QTimer* watch_ = nullptr;
     QTimer* boxSync_ = nullptr;
     std::vector<LockFeature*> features_;      // in the order of their check boxes

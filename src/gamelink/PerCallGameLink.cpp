@@ -9,19 +9,19 @@ namespace torvane {
 
 PerCallGameLink::PerCallGameLink(Platform& platform) : platform_(platform) {}
 
-ProcessId PerCallGameLink::GetPid(std::optional<std::string_view> lpClassName,
-                                  std::string_view lpWindowName) {
-    return platform_.windowProcess(lpClassName, lpWindowName);
+ProcessId PerCallGameLink::GetPid(std::optional<std::string_view> className,
+                                  std::string_view windowTitle) {
+    return platform_.windowProcess(className, windowTitle);
 }
 
 bool PerCallGameLink::ToKen() { return platform_.enableDebugPrivilege(); }
 
-bool PerCallGameLink::SetData(ProcessId lppid, GameAddress lpDestAddr,
-                              std::span<const std::uint8_t> lpSrcAddr, std::size_t dtLen) {
-    if (lpSrcAddr.empty()) return false;
-    if (lppid == 0) return true;  // nothing to open: nothing is written
-    if (auto process = platform_.openProcess(lppid)) {
-        if (!process->write(lpDestAddr, lpSrcAddr.first(std::min(dtLen, lpSrcAddr.size()))))
+bool PerCallGameLink::SetData(ProcessId pid, GameAddress address,
+                              std::span<const std::uint8_t> bytes, std::size_t width) {
+    if (bytes.empty()) return false;
+    if (pid == 0) return true;  // nothing to open: nothing is written
+    if (auto process = platform_.openProcess(pid)) {
+        if (!process->write(address, bytes.first(std::min(width, bytes.size()))))
             note(AccessFailure::Write);
     } else {
         note(AccessFailure::Open);
@@ -29,18 +29,18 @@ bool PerCallGameLink::SetData(ProcessId lppid, GameAddress lpDestAddr,
     return true;
 }
 
-void PerCallGameLink::WriteData(ProcessId gpid, std::int32_t Text, GameAddress addr, int dtLen) {
-    const auto bytes = toLittleEndian(Text);
-    SetData(gpid, addr, bytes, static_cast<std::size_t>(std::clamp(dtLen, 0, 4)));
+void PerCallGameLink::WriteData(ProcessId pid, std::int32_t value, GameAddress address, int width) {
+    const auto bytes = toLittleEndian(value);
+    SetData(pid, address, bytes, static_cast<std::size_t>(std::clamp(width, 0, 4)));
 }
 
-std::int32_t PerCallGameLink::GetData(ProcessId lppid, GameAddress lpADDress, int dtLen) {
-    if (lppid == 0 || dtLen < 1) return 0;
-    const int width = std::min(dtLen, 4);
-    auto process = platform_.openProcess(lppid);
+std::int32_t PerCallGameLink::GetData(ProcessId pid, GameAddress address, int width) {
+    if (pid == 0 || width < 1) return 0;
+    width = std::min(width, 4);
+    auto process = platform_.openProcess(pid);
     if (!process) return 0;
     std::uint8_t bytes[4] = {};
-    if (!process->read(lpADDress, std::span(bytes, static_cast<std::size_t>(width)))) return 0;
+    if (!process->read(address, std::span(bytes, static_cast<std::size_t>(width)))) return 0;
     return fromLittleEndian(bytes, width);
 }
 

@@ -19,22 +19,22 @@ public:
 
     // Process id owning the top-level window with this title (letter case ignored); 0 when
     // there is no such window. An absent class name matches any class.
-    ProcessId GetPid(std::optional<std::string_view> lpClassName, std::string_view lpWindowName);
+    ProcessId GetPid(std::optional<std::string_view> className, std::string_view windowTitle);
 
     // Enables the debug privilege of this process; true when that succeeded.
     bool ToKen();
 
-    // Opens the process, writes the first dtLen bytes of lpSrcAddr at lpDestAddr and closes
+    // Opens the process, writes the first width bytes of the buffer at address and closes
     // it. The open and the write are not examined (with process id 0 nothing is written and
     // the result is still true); false only when the buffer is empty.
-    bool SetData(ProcessId lppid, GameAddress lpDestAddr, std::span<const std::uint8_t> lpSrcAddr,
-                 std::size_t dtLen);
+    bool SetData(ProcessId pid, GameAddress address, std::span<const std::uint8_t> bytes,
+                 std::size_t width);
 
-    // Writes the low-order dtLen bytes (1 or 4) of Text, little-endian, at addr.
-    void WriteData(ProcessId gpid, std::int32_t Text, GameAddress addr, int dtLen);
+    // Writes the low-order width bytes (1 or 4) of value, little-endian, at address.
+    void WriteData(ProcessId pid, std::int32_t value, GameAddress address, int width);
 
-    // Reads dtLen (at most 4) bytes into a zeroed 32-bit value; 0 when the open or read failed.
-    std::int32_t GetData(ProcessId lppid, GameAddress lpADDress, int dtLen);
+    // Reads width (at most 4) bytes into a zeroed 32-bit value; 0 when the open or read failed.
+    std::int32_t GetData(ProcessId pid, GameAddress address, int width);
 
     // Opens the process and closes it again: whether its memory can be reached at all.
     bool canOpen(ProcessId pid);

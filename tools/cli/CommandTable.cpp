@@ -10,14 +10,11 @@
 #include "MapRecordsCommand.h"
 #include "MapSetCommand.h"
 #include "MapSwapCommand.h"
+#include "common/Version.h"
 #include "maps/UnitNameTable.h"
 
 #include <array>
 #include <exception>
-
-#ifndef TORVANE_VERSION
-#define TORVANE_VERSION "unknown"
-#endif
 
 namespace torvane::cli {
 namespace {
@@ -56,7 +53,7 @@ const CliCommand* findCommand(std::string_view name) {
 }
 
 void writeOverview(std::ostream& to) {
-    to << "torvane-cli " TORVANE_VERSION ": the map and settings file tools of Torvane, for batch work\n\n"
+    to << "torvane-cli " << kVersion << ": the map and settings file tools of Torvane, for batch work\n\n"
           "usage: torvane-cli COMMAND ARGUMENTS [--json]\n"
           "       torvane-cli help COMMAND      explains a command (also: torvane-cli COMMAND --help)\n"
           "       torvane-cli help codes        lists the building, turret and unit codes\n"
@@ -137,11 +134,11 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (first == "help" || first == "--help" || first == "-h") return runHelp(rest, out, err);
     if (first == "--version" || first == "version") {
         if (!asksForJson(rest)) {
-            out << "torvane-cli " TORVANE_VERSION "\n";
+            out << "torvane-cli " << kVersion << '\n';
             return ExitOk;
         }
         Answer answer("version", true, out, err);
-        answer.begin().key("version").value(TORVANE_VERSION);
+        answer.begin().key("version").value(kVersion);
         return answer.end();
     }
     const CliCommand* command = findCommand(first);

@@ -152,7 +152,7 @@ void UnitAttributeEditor::buildGrid() {
             box->setGeometry(twipsRect(kColumnLeft[static_cast<std::size_t>(c)], top, kBoxWidth, kBoxHeight));
             // The load handler: rows with a unit start at 0, the rest stand for nothing.
             box->setText(row <= UnitAttributeMap::kRows ? QStringLiteral("0") : fromUtf8(UnitAttributeMap::kPlaceholderText));
-            text_[static_cast<std::size_t>(n - 1)] = box;
+            attributeBoxes_[static_cast<std::size_t>(n - 1)] = box;
         }
     }
 }
@@ -257,30 +257,29 @@ void UnitAttributeEditor::buildAboutFrame() {
 }
 
 void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
-    text101_ = new QLineEdit(frame);
-    text101_->setObjectName(QStringLiteral("Text101"));
-    text101_->hide();
-    command30_ = addButton(frame, "Command30", QString(), 0, 0, 0, 0);
-    command30_->hide();
-    connect(command30_, &QPushButton::clicked, this,
-            [this] { AirSupportKey::writeCode(link_, text101_->text().toStdString()); });
-    command29_ = addButton(frame, "Command29", QString(), 0, 0, 0, 0);
-    command29_->hide();
-    connect(command29_, &QPushButton::clicked, this, [this] { AirSupportKey::holdFlag(link_); });
+    keyCodeBox_ = new QLineEdit(frame);
+    keyCodeBox_->setObjectName(QStringLiteral("Text101"));
+    keyCodeBox_->hide();
+    writeCodeButton_ = addButton(frame, "Command30", QString(), 0, 0, 0, 0);
+    writeCodeButton_->hide();
+    connect(writeCodeButton_, &QPushButton::clicked, this, &UnitAttributeEditor::writeKeyCode);
+    holdFlagButton_ = addButton(frame, "Command29", QString(), 0, 0, 0, 0);
+    holdFlagButton_->hide();
+    connect(holdFlagButton_, &QPushButton::clicked, this, [this] { AirSupportKey::holdFlag(link_); });
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer1_, &QTimer::timeout, this, [this] { AirSupportKey::holdFlag(link_); });
+    keyLockTimer_ = new QTimer(this);
+    keyLockTimer_->setObjectName(QStringLiteral("Timer1"));
+    connect(keyLockTimer_, &QTimer::timeout, this, [this] { AirSupportKey::holdFlag(link_); });
 
-    check1_ = new QCheckBox(QStringLiteral("空中支援按键锁"), frame);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(twipsRect(120, 5520, 2175, 255));
-    connect(check1_, &QCheckBox::toggled, this, [this](bool ticked) {
+    keyLockBox_ = new QCheckBox(QStringLiteral("空中支援按键锁"), frame);
+    keyLockBox_->setObjectName(QStringLiteral("Check1"));
+    keyLockBox_->setGeometry(twipsRect(120, 5520, 2175, 255));
+    connect(keyLockBox_, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) {
-            timer1_->setInterval(kKeyLockMs);
-            context_.timerSteps.start(*timer1_);  // in step with the locator's reads
+            keyLockTimer_->setInterval(kKeyLockMs);
+            context_.timerSteps.start(*keyLockTimer_);  // in step with the locator's reads
         } else
-            timer1_->stop();
+            keyLockTimer_->stop();
     });
 
     int top = 5760;
@@ -292,14 +291,16 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
         const QString code = QString::number(choice.code);
         connect(option, &QRadioButton::clicked, this, [this, option, code] {
             if (!option->isChecked()) return;
-            text101_->setText(code);
-            command30_->click();
+            keyCodeBox_->setText(code);
+            writeKeyCode();
         });
     }
 }
 
+void UnitAttributeEditor::writeKeyCode() { AirSupportKey::writeCode(link_, keyCodeBox_->text().toStdString()); }
+
 QLineEdit* UnitAttributeEditor::box(int row, AttributeColumn column) const {
-    return text_[static_cast<std::size_t>(4 * (row - 1) + static_cast<int>(column))];
+    return attributeBoxes_[static_cast<std::size_t>(4 * (row - 1) + static_cast<int>(column))];
 }
 
 void UnitAttributeEditor::readColumn(AttributeColumn column) {
@@ -341,7 +342,7 @@ void UnitAttributeEditor::restoreAll() {
 
 void UnitAttributeEditor::closeEvent(QCloseEvent* event) {
     // Closing ends the key lock.
-    check1_->setChecked(false);
+    keyLockBox_->setChecked(false);
     QWidget::closeEvent(event);
 }
 

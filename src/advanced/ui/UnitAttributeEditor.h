@@ -39,6 +39,8 @@ private:
     void buildPatchColumn();
     void buildAboutFrame();
     void buildKeyLock(QWidget* frame);
+    // The air-support key's code, as the hidden box Text101 holds it, written into the game.
+    void writeKeyCode();
     QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                            int width, int height);
 
@@ -51,12 +53,12 @@ private:
 
     AppContext& context_;
     GameLink link_;
-    std::array<QLineEdit*, 100> text_{};  // Text1..Text100
-    QLineEdit* text101_ = nullptr;
-    QPushButton* command29_ = nullptr;  // flag write
-    QPushButton* command30_ = nullptr;  // code write
-    QCheckBox* check1_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    std::array<QLineEdit*, 100> attributeBoxes_{};  // Text1..Text100
+    QLineEdit* keyCodeBox_ = nullptr;
+    QPushButton* holdFlagButton_ = nullptr;  // flag write
+    QPushButton* writeCodeButton_ = nullptr;  // code write
+    QCheckBox* keyLockBox_ = nullptr;
+    QTimer* keyLockTimer_ = nullptr;
 };
 
 }  // namespace torvane

@@ -61,11 +61,11 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
         connect(timer, &QTimer::timeout, this, [this, timer] { continuousRead(timer); });
         return timer;
     };
-    timer1_ = makeTimer("Timer1");
-    timer2_ = makeTimer("Timer2");
+    baseReadTimer_ = makeTimer("Timer1");
+    warManiacReadTimer_ = makeTimer("Timer2");
     // Ticked runs the timer, unticked stops it, however the tick changed.
-    connect(check1_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(timer1_, on); });
-    connect(check2_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(timer2_, on); });
+    connect(baseContinuous_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(baseReadTimer_, on); });
+    connect(warManiacContinuous_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(warManiacReadTimer_, on); });
 }
 
 CoordinateLocator::~CoordinateLocator() = default;
@@ -115,19 +115,19 @@ void CoordinateLocator::buildControls(QWidget* client) {
         label->installEventFilter(this);  // a click on the words ticks the box, as on a check box's own caption
         return check;
     };
-    check1_ = checkRow("Check1", QStringLiteral("连续读取蓝警1坐标"), 270, checkLabel1_);
-    check2_ = checkRow("Check2", QStringLiteral("连续读取蓝警2坐标"), 555, checkLabel2_);
+    baseContinuous_ = checkRow("Check1", QStringLiteral("连续读取蓝警1坐标"), 270, baseContinuousLabel_);
+    warManiacContinuous_ = checkRow("Check2", QStringLiteral("连续读取蓝警2坐标"), 555, warManiacContinuousLabel_);
 }
 
 std::size_t CoordinateLocator::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
 
 void CoordinateLocator::setContinuous(QTimer* timer, bool on) {
-    const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
+    const GameEdition edition = timer == baseReadTimer_ ? GameEdition::Base : GameEdition::WarManiac;
     if (!on) {
         timer->stop();
         // Its last reading still shows when nothing else is read any more.
         std::optional<CameraPosition>& last = fresh_[slot(edition)];
-        if (last && !timer1_->isActive() && !timer2_->isActive()) showReading(edition, *last);
+        if (last && !baseReadTimer_->isActive() && !warManiacReadTimer_->isActive()) showReading(edition, *last);
         last.reset();
         return;
     }
@@ -135,9 +135,9 @@ void CoordinateLocator::setContinuous(QTimer* timer, bool on) {
 }
 
 void CoordinateLocator::continuousRead(QTimer* timer) {
-    const GameEdition edition = timer == timer1_ ? GameEdition::Base : GameEdition::WarManiac;
+    const GameEdition edition = timer == baseReadTimer_ ? GameEdition::Base : GameEdition::WarManiac;
     if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) fresh_[slot(edition)] = camera;
-    const bool both = timer1_->isActive() && timer2_->isActive();
+    const bool both = baseReadTimer_->isActive() && warManiacReadTimer_->isActive();
     if (sinceShown_.isValid() && sinceShown_.elapsed() < (both ? kTurnIntervalMs : kShowIntervalMs)) return;
     // Both editions read: they take turns on screen, so the boxes show one edition's
     // reading, then the other's.
@@ -173,8 +173,8 @@ void CoordinateLocator::showAbout() {
 bool CoordinateLocator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == checkLabel1_) check1_->click();
-        if (watched == checkLabel2_) check2_->click();
+        if (watched == baseContinuousLabel_) baseContinuous_->click();
+        if (watched == warManiacContinuousLabel_) warManiacContinuous_->click();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -189,8 +189,8 @@ void CoordinateLocator::showEvent(QShowEvent* event) {
 
 void CoordinateLocator::closeEvent(QCloseEvent* event) {
     // Closing stops the continuous reads, also when the window is only hidden, not deleted.
-    check1_->setChecked(false);
-    check2_->setChecked(false);
+    baseContinuous_->setChecked(false);
+    warManiacContinuous_->setChecked(false);
     QMainWindow::closeEvent(event);
 }
 

@@ -57,12 +57,12 @@ private:
     AppContext& context_;
     GameLink link_;
     std::array<QLineEdit*, 4> boxes_{};  // Text1..Text4
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QLabel* checkLabel1_ = nullptr;
-    QLabel* checkLabel2_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    QCheckBox* baseContinuous_ = nullptr;
+    QCheckBox* warManiacContinuous_ = nullptr;
+    QLabel* baseContinuousLabel_ = nullptr;
+    QLabel* warManiacContinuousLabel_ = nullptr;
+    QTimer* baseReadTimer_ = nullptr;
+    QTimer* warManiacReadTimer_ = nullptr;
     // Continuous readings not shown yet, per edition, and what the boxes show since when.
     std::array<std::optional<CameraPosition>, 2> fresh_;
     GameEdition shownEdition_ = GameEdition::Base;

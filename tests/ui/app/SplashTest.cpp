@@ -1,5 +1,6 @@
-// The start-up splash and the skinning kit: hand-over to the main window, the window's
-// placement, the skin chooser and what the kit does with files that are no skins.
+// The start-up splash and the skinning kit: hand-over to the main window (and a main window
+// that cannot be opened), the window's placement, the skin chooser and what the kit does with
+// files that are no skins.
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "ui/AppContext.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
 
 using namespace torvane;
 
@@ -90,30 +93,27 @@ private slots:
         QFile::remove(path(QStringLiteral("XinChunDaJie.she")));
         ui_.fileAnswers.clear();
         ui_.fileRequests.clear();
+        ui_.messages.clear();
     }
 
     void handsOverAfterThreeSecondsAndCloses_data() {
         QTest::addColumn<bool>("skinFileThere");
-        QTest::addColumn<bool>("mainWindowKnown");
-        QTest::newRow("no skin file: default skin") << false << true;
-        QTest::newRow("skin file beside the program") << true << true;
-        QTest::newRow("main window cannot be shown") << false << false;
+        QTest::newRow("no skin file: default skin") << false;
+        QTest::newRow("skin file beside the program") << true;
     }
     void handsOverAfterThreeSecondsAndCloses() {
         QFETCH(bool, skinFileThere);
-        QFETCH(bool, mainWindowKnown);
         if (skinFileThere) QVERIFY(writeFile(path(QStringLiteral("XinChunDaJie.she")), kRedSkin));
 
         QPointer<SplashWindow> splash;
         bool splashUpAtHandOver = false;
         WindowRegistry windows;
-        if (mainWindowKnown)
-            windows.registerFactory(QStringLiteral("tyxgq"), [&] {
-                splashUpAtHandOver = splash && splash->isVisible();
-                auto* w = new QWidget;
-                w->setObjectName(QStringLiteral("tyxgq"));
-                return w;
-            });
+        windows.registerFactory(QStringLiteral("tyxgq"), [&] {
+            splashUpAtHandOver = splash && splash->isVisible();
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("tyxgq"));
+            return w;
+        });
         AppContext context{platform_, ui_, windows, folder_.path()};
 
         QElapsedTimer clock;
@@ -130,11 +130,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 6000);
         // Window timers may fire a little early, never a good part of a second.
         QVERIFY2(clock.elapsed() >= 2800, qPrintable(QString::number(clock.elapsed())));
-        if (mainWindowKnown) {
-            QVERIFY(windows.find(QStringLiteral("tyxgq")));
-            QVERIFY(windows.find(QStringLiteral("tyxgq"))->isVisible());
-            QVERIFY2(splashUpAtHandOver, "the main window is shown before the splash closes");
-        }
+        QVERIFY(windows.find(QStringLiteral("tyxgq")));
+        QVERIFY(windows.find(QStringLiteral("tyxgq"))->isVisible());
+        QVERIFY2(splashUpAtHandOver, "the main window is shown before the splash closes");
+        QVERIFY(ui_.messages.isEmpty());
+    }
+
+    // No quiet end without windows: the user is told, once, and the program's event loop ends
+    // with a failure, not with the exit code of an ordinary quit.
+    void mainWindowThatCannotOpenIsSaidAndEndsTheProgram_data() {
+        QTest::addColumn<QString>("factory");  // how the main window is made, if at all
+        QTest::addColumn<QString>("reason");   // what the message says about it
+        QTest::newRow("not registered") << QString() << QStringLiteral("tyxgq");
+        QTest::newRow("made as nothing") << QStringLiteral("null") << QStringLiteral("tyxgq");
+        QTest::newRow("making it throws") << QStringLiteral("throws") << QStringLiteral("no memory for the pictures");
+    }
+    void mainWindowThatCannotOpenIsSaidAndEndsTheProgram() {
+        QFETCH(QString, factory);
+        QFETCH(QString, reason);
+        WindowRegistry windows;
+        if (factory == QStringLiteral("null"))
+            windows.registerFactory(QStringLiteral("tyxgq"), []() -> QWidget* { return nullptr; });
+        if (factory == QStringLiteral("throws"))
+            windows.registerFactory(QStringLiteral("tyxgq"), []() -> QWidget* {
+                throw std::runtime_error("no memory for the pictures");
+            });
+        AppContext context{platform_, ui_, windows, folder_.path()};
+        auto* splash = new SplashWindow(context);
+        splash->show();
+        QTimer giveUp;  // a hand-over that ends nothing would leave the loop running
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, [] { QCoreApplication::exit(-1); });
+        giveUp.start(10000);
+
+        const int exitCode = QCoreApplication::exec();
+
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(ui_.messages.size(), 1);
+        QCOMPARE(ui_.messages[0].icon, MessageIcon::Error);
+        QVERIFY2(ui_.messages[0].text.startsWith(QStringLiteral("无法打开主窗口")), qPrintable(ui_.messages[0].text));
+        QVERIFY2(ui_.messages[0].text.contains(reason), qPrintable(ui_.messages[0].text));
+        QVERIFY(!splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     }
 
     void staysOnTopWithoutFrameAndHoldsItsLayout() {

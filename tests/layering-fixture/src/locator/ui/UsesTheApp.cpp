@@ -1,0 +1,2 @@
+// Against the layering: a window folder includes the app.
+#include "app/ToolWindows.h"

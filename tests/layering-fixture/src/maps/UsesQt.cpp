@@ -1,0 +1,2 @@
+// Against the layering: the core includes Qt.
+#include <QString>
