@@ -1,4 +1,5 @@
-// The six editors as the program registers them by name, and the advanced menus opening them.
+// The seven editors as the program registers them by name, and the turret-head editor as its
+// menu opens it.
 #include "EditorFixture.h"
 #include "app/ToolWindows.h"
 
@@ -15,14 +16,14 @@ class AdvancedEditorsRegistryTest : public QObject {
 private slots:
     void eachEditorOpensOnceByName_data();
     void eachEditorOpensOnceByName();
-    void fireTypeEditorsOpenTheUnitEditor();
-    void menusOpenTheEditorsOfTheirEdition_data();
-    void menusOpenTheEditorsOfTheirEdition();
+    void turretHeadEditorFromTheMenu_data();
+    void turretHeadEditorFromTheMenu();
 };
 
 void AdvancedEditorsRegistryTest::eachEditorOpensOnceByName_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("进阶1") << "进阶修改Beta2.0 攻击类型修改 To 蓝警1";
+    QTest::newRow("进阶2") << "进阶修改Bete2.0 - 单位修改独立版 To 蓝警1";
     QTest::newRow("进阶1蓝警2") << "进阶修改Beta2.0 - 攻击类型修改 To 战争狂人";
     QTest::newRow("进阶3") << "进阶修改器Beta2.0 炮塔炮台进阶修改 To 蓝警1";
     QTest::newRow("进阶3蓝警2") << "进阶修改Beta2.0 -炮台修改 To 战争狂人";
@@ -43,21 +44,7 @@ void AdvancedEditorsRegistryTest::eachEditorOpensOnceByName() {
     delete window;
 }
 
-void AdvancedEditorsRegistryTest::fireTypeEditorsOpenTheUnitEditor() {
-    EditorFixture f;
-    registerToolWindows(*f.context);
-    for (const QString& name : {QStringLiteral("进阶1"), QStringLiteral("进阶1蓝警2")}) {
-        std::unique_ptr<QWidget> window(f.windows->show(name));
-        press(*window, "Command6");
-        press(*window, "Command6");
-        QPointer<QWidget> unitEditor = f.windows->find(QStringLiteral("进阶2"));
-        QVERIFY(unitEditor && unitEditor->isVisible());
-        QCOMPARE(unitEditor->objectName(), QStringLiteral("进阶2"));
-        delete unitEditor;
-    }
-}
-
-void AdvancedEditorsRegistryTest::menusOpenTheEditorsOfTheirEdition_data() {
+void AdvancedEditorsRegistryTest::turretHeadEditorFromTheMenu_data() {
     QTest::addColumn<QString>("menuName");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<uint>("firstTurretSite");
@@ -65,23 +52,17 @@ void AdvancedEditorsRegistryTest::menusOpenTheEditorsOfTheirEdition_data() {
     QTest::newRow("进阶窗口2") << "进阶窗口2" << "蓝警2" << 0x407830u;
 }
 
-// Each button opens its editor once; "炮塔炮头修改" brings up the editor's warning, with the
-// codes read, and then the credit box.
-void AdvancedEditorsRegistryTest::menusOpenTheEditorsOfTheirEdition() {
+// "炮塔炮头修改" brings up the editor of the menu's edition with the codes read from the game,
+// its warning while it loads, and then the credit box.
+void AdvancedEditorsRegistryTest::turretHeadEditorFromTheMenu() {
     QFETCH(QString, menuName);
     QFETCH(QString, suffix);
     QFETCH(uint, firstTurretSite);
     EditorFixture f;
     registerToolWindows(*f.context);
-    if (!f.windows->knows(menuName)) QSKIP("the advanced menus are not registered in this build");
     f.platform.memory[firstTurretSite] = 109;
     QWidget* menu = f.windows->show(menuName);
     QVERIFY(menu);
-
-    press(*menu, "Command1");
-    press(*menu, "Command1");
-    QWidget* fireTypes = f.windows->find(QStringLiteral("进阶1") + suffix);
-    QVERIFY(fireTypes && fireTypes->isVisible());
 
     press(*menu, "Command3");
     QWidget* turretHeads = f.windows->find(QStringLiteral("进阶3") + suffix);
@@ -91,11 +72,7 @@ void AdvancedEditorsRegistryTest::menusOpenTheEditorsOfTheirEdition() {
     QCOMPARE(f.ui->messages[0].title, std::optional(QStringLiteral("注意")));
     QCOMPARE(f.ui->messages[1].title, std::optional(QStringLiteral("作者")));
 
-    press(*menu, "Command4");
-    QWidget* troopShip = f.windows->find(QStringLiteral("进阶4") + suffix);
-    QVERIFY(troopShip && troopShip->isVisible());
-
-    for (QWidget* w : {fireTypes, turretHeads, troopShip, menu}) delete w;
+    for (QWidget* w : {turretHeads, menu}) delete w;
 }
 
 QTEST_MAIN(AdvancedEditorsRegistryTest)

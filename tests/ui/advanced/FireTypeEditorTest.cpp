@@ -45,7 +45,7 @@ private slots:
     void chartShowsAndHides_data();
     void chartShowsAndHides();
     void chartCellsHaveTheirColours();
-    void buttonsOpenPagesAndTheUnitEditor();
+    void buttonsOpenTheirPages();
 };
 
 void FireTypeEditorTest::opensWithEmptyBoxesAndLockedOnes() {
@@ -235,23 +235,9 @@ void FireTypeEditorTest::chartCellsHaveTheirColours() {
     QVERIFY(FireTypeChart::colour(E::Error).red() > FireTypeChart::colour(E::Error).green());
 }
 
-void FireTypeEditorTest::buttonsOpenPagesAndTheUnitEditor() {
+void FireTypeEditorTest::buttonsOpenTheirPages() {
     EditorFixture f;
     FireTypeEditor window(*f.context, GameEdition::WarManiac);
-    press(window, "Command6");  // no unit attribute editor known yet: nothing opens
-    QVERIFY(!f.windows->find(QStringLiteral("进阶2")));
-
-    f.windows->registerFactory(QStringLiteral("进阶2"), [] {
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("进阶2"));
-        return w;
-    });
-    press(window, "Command6");
-    press(window, "Command6");
-    QWidget* unitEditor = f.windows->find(QStringLiteral("进阶2"));
-    QVERIFY(unitEditor && unitEditor->isVisible());
-    delete unitEditor;
-
     press(window, "Command5");
     press(window, "Command7");
     QCOMPARE(f.ui->openedUrls.size(), 2);

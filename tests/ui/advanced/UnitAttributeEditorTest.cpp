@@ -3,7 +3,6 @@
 #include "LiveWindowFixture.h"
 #include "WindowControls.h"
 #include "advanced/ui/UnitAttributeEditor.h"
-#include "app/ToolWindows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,17 +19,12 @@
 #include <vector>
 
 using torvane::GameAddress;
+using torvane::test::pixels;
 using Writes = std::vector<std::pair<GameAddress, std::uint8_t>>;
 
 namespace {
 
 constexpr int kDeadlineMs = 5000;
-
-// A place of the layout tables (twips) in pixels at 96 dpi: 15 twips to the pixel, rounded.
-QRect pixels(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return (twips * 2 + 15) / 30; };
-    return {px(left), px(top), px(width), px(height)};
-}
 
 // The grid box of a row (1..25) and column (1 血量, 2 攻击, 3 速度, 4 射程).
 QString boxName(int row, int column) { return QStringLiteral("Text%1").arg(4 * (row - 1) + column); }
@@ -182,13 +176,6 @@ void UnitAttributeEditorTest::columnButtonsAreOutOfReach() {
     QCOMPARE(child<QPushButton>(QStringLiteral("Command2"))->text(), QStringLiteral("攻击读取"));
     QCOMPARE(child<QPushButton>(QStringLiteral("Command9"))->text(), QStringLiteral("射程修改"));
     QCOMPARE(child<QPushButton>(QStringLiteral("Command12"))->text(), QStringLiteral("Command12"));
-
-    // The program knows the window by its form name.
-    torvane::registerToolWindows(*f_.context);
-    QWidget* opened = f_.windows->show(QStringLiteral("进阶2"));
-    QVERIFY(opened);
-    QCOMPARE(opened->objectName(), QStringLiteral("进阶2"));
-    opened->close();
 }
 
 void UnitAttributeEditorTest::hitPointsOfRowOneStandForTheSharingRows() {
