@@ -793,8 +793,10 @@ void MapRecordEditorTest::pagesLegendAndLocator() {
     QVERIFY(!h.button(QStringLiteral("CCCg(1)"))->isEnabled());
     QVERIFY(h.button(QStringLiteral("CCCg(0)"))->isEnabled());
 
+    const QRect pages = h.get<QWidget>(QStringLiteral("Frame2"))->geometry();
     h.button(QStringLiteral("CCCg(2)"))->click();
     QCOMPARE(h.window->height(), 4500 / 15);
+    QCOMPARE(h.get<QWidget>(QStringLiteral("Frame2"))->geometry(), pages);  // the pages keep their size
     QCOMPARE(h.button(QStringLiteral("CCCg(2)"))->text(), QStringLiteral("显示代码说明"));
     QVERIFY(!h.get<QWidget>(QStringLiteral("Legend"))->isVisibleTo(h.window.get()));
     h.button(QStringLiteral("CCCg(2)"))->click();
