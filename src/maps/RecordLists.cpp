@@ -42,11 +42,22 @@ std::vector<std::uint8_t> RecordLists::rebuild() const { return SaveOrder::rebui
 
 void RecordLists::rebuild(std::vector<std::uint8_t>& out) const { SaveOrder::rebuild(out, header, buildings, units); }
 
-std::vector<std::uint8_t> RecordLists::saveBytes(const std::filesystem::path& path, const MapHeader& headerAtOpen,
-                                                 std::span<const BuildingRecord> buildings,
-                                                 std::span<const UnitRecord> units) {
+std::vector<std::uint8_t> RecordLists::saveBytes(const std::filesystem::path& path) const {
     const LoadResult<EdtImage> current = EdtImage::load(path, MapFileLimits::BuildingUnitEditor);
-    return SaveOrder::rebuild(current.ok() ? current.value.header() : headerAtOpen, buildings, units);
+    return SaveOrder::rebuild(current.ok() ? current.value.header() : header, buildings, units);
 }
+
+namespace {
+
+template <class Record>
+std::size_t leftOut(const std::vector<Record>& records) {
+    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [](const Record& record) {
+        return record.present() && !SaveOrder::keeps(record);
+    }));
+}
+
+}  // namespace
+
+RecordLists::LeftOut RecordLists::leftOutBySave() const { return {leftOut(buildings), leftOut(units)}; }
 
 }  // namespace torvane

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <vector>
 
 namespace torvane {
@@ -55,11 +54,18 @@ public:
     void rebuild(std::vector<std::uint8_t>& out) const;  // into `out`, its room reused
     // What the editor's save writes over the map's own file: the rebuild with the header as it
     // stands in the file now (so settings saved there by the map settings editor meanwhile
-    // survive), or, when the file cannot be read any more, the one read at open. The save
+    // survive), or, when the file cannot be read any more, `header` as read at open. The save
     // writes them safely (WholeFile::writeSafely: whole or not at all).
-    static std::vector<std::uint8_t> saveBytes(const std::filesystem::path& path, const MapHeader& headerAtOpen,
-                                               std::span<const BuildingRecord> buildings,
-                                               std::span<const UnitRecord> units);
+    std::vector<std::uint8_t> saveBytes(const std::filesystem::path& path) const;
+
+    // The records the save leaves out although they are not marked deleted: a building whose
+    // owner or code, or a unit whose owner, SaveOrder cannot carry ("(未知)" in the lists).
+    struct LeftOut {
+        std::size_t buildings = 0;
+        std::size_t units = 0;
+        std::size_t total() const { return buildings + units; }
+    };
+    LeftOut leftOutBySave() const;
 };
 
 }  // namespace torvane

@@ -236,6 +236,31 @@ TEST(RecordLists, CellWritesAndCap) {
     EXPECT_EQ(lists.rebuild().size(), 376u + 2 * 76 + 4);
 }
 
+// The count the save's question gives: the records the rebuild leaves out although they are
+// not marked deleted. A unit's code does not matter to the save, only its owner.
+TEST(RecordLists, CountsWhatTheSaveLeavesOut) {
+    RecordLists lists;
+    lists.addBuilding(100);
+    RecordLists::writeCell(lists.buildings[lists.addBuilding(100)], BuildingRecord::CodeOffset, 30);
+    RecordLists::writeCell(lists.buildings[lists.addBuilding(101)], BuildingRecord::OwnerOffset, 3);
+    const std::size_t deletedBuilding = lists.addBuilding(100);
+    RecordLists::writeCell(lists.buildings[deletedBuilding], BuildingRecord::CodeOffset, 30);
+    RecordLists::toggleDeleted(lists.buildings[deletedBuilding]);
+    RecordLists::writeCell(lists.units[lists.addUnit(1)], UnitRecord::OwnerOffset, 3);
+    const std::size_t deletedUnit = lists.addUnit(1);
+    RecordLists::writeCell(lists.units[deletedUnit], UnitRecord::OwnerOffset, 3);
+    RecordLists::toggleDeleted(lists.units[deletedUnit]);
+    RecordLists::writeCell(lists.units[lists.addUnit(1)], UnitRecord::CodeOffset, 99);
+
+    const RecordLists::LeftOut leftOut = lists.leftOutBySave();
+    EXPECT_EQ(leftOut.buildings, 2u);
+    EXPECT_EQ(leftOut.units, 1u);
+    EXPECT_EQ(leftOut.total(), 3u);
+    // What is neither counted nor marked deleted is what the rebuild writes.
+    EXPECT_EQ(lists.rebuild().size(), 376u + 1 * 76 + 1 * 20 + 4);
+    EXPECT_EQ(RecordLists{}.leftOutBySave().total(), 0u);
+}
+
 TEST(EdtImage, TellsAMapFromOtherFiles) {
     const std::pair<std::vector<std::uint8_t>, bool> cases[] = {
         {MapBuilder().endMarker().bytes(), true},                      // header and end marker only

@@ -12,13 +12,6 @@ namespace torvane::cli {
 namespace {
 
 template <class Record>
-std::size_t leftOutPresent(const std::vector<Record>& records) {
-    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [](const Record& r) {
-        return r.present() && !SaveOrder::keeps(r);
-    }));
-}
-
-template <class Record>
 std::size_t kept(const std::vector<Record>& records) {
     return static_cast<std::size_t>(
         std::count_if(records.begin(), records.end(), [](const Record& r) { return SaveOrder::keeps(r); }));
@@ -138,8 +131,7 @@ int RecordSession::finish(Answer& answer) {
         const auto& numbers = ref.kind == RecordKind::Building ? buildingNumbers : unitNumbers;
         return RecordRef{ref.kind, numbers[ref.index - 1]};
     };
-    const std::size_t leftBuildings = leftOutPresent(lists_.buildings);
-    const std::size_t leftUnits = leftOutPresent(lists_.units);
+    const RecordLists::LeftOut leftOut = lists_.leftOutBySave();
     const std::size_t keptBuildings = kept(lists_.buildings);
     const std::size_t keptUnits = kept(lists_.units);
     // Whether the save gives any record on disk another number (order, or a record left out).
@@ -174,8 +166,8 @@ int RecordSession::finish(Answer& answer) {
         json.key("units").number(keptUnits);
         json.endObject();
         json.key("left-out").beginObject();
-        json.key("buildings").number(leftBuildings);
-        json.key("units").number(leftUnits);
+        json.key("buildings").number(leftOut.buildings);
+        json.key("units").number(leftOut.units);
         json.key("stray-bytes").number(strayBytes_);
         json.endObject();
         json.key("renumbered").value(renumbered);
@@ -196,9 +188,9 @@ int RecordSession::finish(Answer& answer) {
             out << (c.action == "add" ? "added " : "deleted ") << recordText(c.ref, c.after) << where << '\n';
         }
     }
-    if (leftBuildings > 0 || leftUnits > 0)
+    if (leftOut.buildings > 0 || leftOut.units > 0)
         out << "left out by the save (an owner outside 0-2, or a building code outside 100-108 and 25-29): "
-            << plural(leftBuildings, "building", "buildings") << ", " << plural(leftUnits, "unit", "units") << '\n';
+            << plural(leftOut.buildings, "building", "buildings") << ", " << plural(leftOut.units, "unit", "units") << '\n';
     if (strayBytes_ > 0)
         out << "left out by the save: " << plural(strayBytes_, "byte", "bytes") << " between or after the records\n";
     out << output_.text() << ": " << plural(keptBuildings, "building", "buildings") << " and "

@@ -1,30 +1,23 @@
 #pragma once
 
-#include "maps/BuildingRecord.h"
-#include "maps/MapHeader.h"
-#include "maps/UnitRecord.h"
+#include "maps/RecordLists.h"
 #include "ui/FileSession.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <vector>
 
-class QComboBox;
 class QFrame;
-class QGroupBox;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
-class QListView;
 class QPushButton;
 class QTimer;
 
 namespace torvane {
 
 struct AppContext;
-class RecordListModel;
+class CellEditor;
+class RecordPage;
 
 // Form "BudUni": its objectName and window-registry key.
 // The building and unit editor: lists the buildings, turrets and units placed on one map
@@ -41,24 +34,16 @@ public:
     ~MapRecordEditor() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class Page { Buildings = 0, Units = 1 };
 
-    // How a control follows the window when it is made larger than its design size.
-    enum Stretch { MoveRight = 1, MoveDown = 2, Wider = 4, Taller = 8 };
-    struct Anchored {
-        QWidget* widget;
-        QRect design;
-        int stretch;
-    };
-
     void buildTopBar();
-    QGroupBox* buildPage(Page page);
+    RecordPage* buildPage(Page page);
     void buildLegend();
+    void layOut();
     void load();
 
     FileSession fileSession();
@@ -66,42 +51,24 @@ private:
     bool holdsEdits() const override;
     // Returns whether the file was written.
     bool saveFile() override;
-    void selectBuilding(int row);
-    void selectUnit(int row);
-    void cellClicked(Page page, int cell);
-    void editTextChanged(const QString& text);
-    bool editKeyPressed(QKeyEvent* event);
-    void writeBuildingCell(int cell, int value);
-    void writeUnitCell(int cell, int value);
-    void addBuilding();
-    void addUnit();
-    void toggleDeleted(Page page);
+    // The records of a newly opened file take the place of those shown.
+    void showRecords(RecordLists records);
+    void editCell(Page page, int cell);
     void showPage(Page page);
+    Page shownPage() const;
     void toggleLegend();
     void hideEditBox();
     void setWindowHeight(int twips);
-    void anchor(QWidget* widget, int stretch);
-    void applyLayout();
-    void clearCells(Page page);
-
-    int selectedRow(Page page) const;
-    void selectRow(Page page, int row);
-    void showBuildingCells(int row);
-    void showUnitCells(int row);
-    QString buildingLine(int row) const;
-    QString unitLine(int row) const;
+    void layOutNow();
 
     AppContext& context_;
 
     FileSession session_ = fileSession();  // the open map: its path, as opened or last saved
     bool edited_ = false;                  // edits made since then
-    MapHeader header_;  // bytes 0-375 of the image read at open, written back at save
-    std::vector<BuildingRecord> buildings_;
-    std::vector<UnitRecord> units_;
+    RecordLists records_;                  // the open map's header (as read at open) and records
 
-    Page editPage_ = Page::Buildings;  // EditTarget: the page (0 building, 1 unit) ...
-    int editCell_ = 0;                 // ... and the cell the edit box is bound to
-    bool editArmed_ = true;            // false while the window fills the edit box itself
+    Page editPage_ = Page::Buildings;  // the page and the cell the edit box is bound to
+    int editCell_ = 0;
     bool legendShown_ = true;
 
     QPushButton* openButton_ = nullptr;
@@ -109,20 +76,10 @@ private:
     QLabel* pathLabel_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     std::array<QPushButton*, 3> pageButtons_{};
-    std::array<QGroupBox*, 2> pages_{};
-    std::array<QListView*, 2> lists_{};
-    std::array<RecordListModel*, 2> models_{};
-    std::array<QComboBox*, 2> typeChoosers_{};
-    std::array<QPushButton*, 2> addButtons_{};
-    std::array<QPushButton*, 2> deleteButtons_{};
-    std::vector<QLabel*> headings_;
-    std::array<QLabel*, BuildingRecord::Size> buildingCells_{};
-    std::array<QLabel*, UnitRecord::Size + 2> unitCells_{};
+    std::array<RecordPage*, 2> pages_{};
     QFrame* legend_ = nullptr;
-    QLineEdit* editBox_ = nullptr;
+    CellEditor* editBox_ = nullptr;
     QTimer* statusTimer_ = nullptr;
-    std::vector<Anchored> anchored_;
-    QSize laidOutFor_;
 };
 
 }  // namespace torvane

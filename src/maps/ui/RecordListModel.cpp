@@ -1,32 +1,81 @@
 #include "maps/ui/RecordListModel.h"
 
-#include <utility>
+#include "maps/RecordListText.h"
+#include "maps/RecordLists.h"
 
 namespace torvane {
 
-RecordListModel::RecordListModel(LineOf lineOf, QObject* parent)
-    : QAbstractListModel(parent), lineOf_(std::move(lineOf)) {}
+namespace {
 
-int RecordListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+std::size_t at(int row) { return static_cast<std::size_t>(row); }
+
+}  // namespace
+
+RecordListModel::RecordListModel(RecordLists& records, RecordKind kind, QObject* parent)
+    : QAbstractListModel(parent), records_(records), kind_(kind) {}
+
+int RecordListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return static_cast<int>(kind_ == RecordKind::Building ? records_.buildings.size() : records_.units.size());
+}
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
-    return lineOf_(index.row());
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return line(index.row());
 }
 
-void RecordListModel::reset(int rows) {
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
+QString RecordListModel::line(int row) const {
+    const std::string text = kind_ == RecordKind::Building
+                                 ? RecordListText::building(records_.buildings[at(row)], at(row) + 1)
+                                 : RecordListText::unit(records_.units[at(row)], at(row) + 1);
+    return QString::fromStdString(text);
 }
 
-void RecordListModel::appendRow() {
-    beginInsertRows(QModelIndex(), rows_, rows_);
-    ++rows_;
+int RecordListModel::cellCount() const {
+    return static_cast<int>(kind_ == RecordKind::Building ? BuildingRecord::Size : RecordLists::TileXCell + 1);
+}
+
+int RecordListModel::cellValue(int row, std::size_t cell) const {
+    if (kind_ == RecordKind::Building) return records_.buildings[at(row)].byte(cell);
+    const UnitRecord& unit = records_.units[at(row)];
+    if (cell == RecordLists::TileYCell) return unit.tileY();
+    if (cell == RecordLists::TileXCell) return unit.tileX();
+    return unit.byte(cell);
+}
+
+bool RecordListModel::present(int row) const {
+    return kind_ == RecordKind::Building ? records_.buildings[at(row)].present() : records_.units[at(row)].present();
+}
+
+int RecordListModel::append(std::uint8_t code) {
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    if (kind_ == RecordKind::Building)
+        records_.addBuilding(code);
+    else
+        records_.addUnit(code);
     endInsertRows();
+    return row;
 }
 
-void RecordListModel::refreshRow(int row) {
+void RecordListModel::toggleDeleted(int row) {
+    if (kind_ == RecordKind::Building)
+        RecordLists::toggleDeleted(records_.buildings[at(row)]);
+    else
+        RecordLists::toggleDeleted(records_.units[at(row)]);
+    lineChanged(row);
+}
+
+void RecordListModel::writeCell(int row, std::size_t cell, std::uint8_t value) {
+    const QString before = line(row);
+    if (kind_ == RecordKind::Building)
+        RecordLists::writeCell(records_.buildings[at(row)], cell, value);
+    else
+        RecordLists::writeCell(records_.units[at(row)], cell, value);
+    if (line(row) != before) lineChanged(row);
+}
+
+void RecordListModel::lineChanged(int row) {
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
