@@ -14,7 +14,7 @@ class MapRecordEditorWindowTest : public QObject {
 private slots:
     void loadSetsUpTheWindow();
     void anotherCopyEndsTheProgram();
-    void pagesLegendAndLocator();
+    void pagesAndLegend();
     void largerWindowGivesTheListsTheRoom();
 };
 
@@ -107,10 +107,8 @@ void MapRecordEditorWindowTest::anotherCopyEndsTheProgram() {
     QCOMPARE(h.ui.programEnds, 1);
 }
 
-void MapRecordEditorWindowTest::pagesLegendAndLocator() {
+void MapRecordEditorWindowTest::pagesAndLegend() {
     Harness h;
-    QWidget* locator = nullptr;
-    h.windows.registerFactory(QStringLiteral("dingwei"), [&locator] { return locator = new QWidget; });
     h.open(h.writeMap(QStringLiteral("m.edt"), mapOf(building(100, 0) + unit(1, 0))));
 
     QTest::mouseClick(h.label(QStringLiteral("SBud(4)")), Qt::LeftButton);
@@ -130,16 +128,8 @@ void MapRecordEditorWindowTest::pagesLegendAndLocator() {
     h.button(QStringLiteral("CCCg(2)"))->click();
     QCOMPARE(h.window->height(), 6450 / 15);
     QCOMPARE(h.button(QStringLiteral("CCCg(2)"))->text(), QStringLiteral("隐藏代码说明"));
-
-    h.button(QStringLiteral("Command8"))->click();
-    QVERIFY(locator);
-    QCOMPARE(h.windows.find(QStringLiteral("dingwei")), locator);
-    delete locator;
-    locator = nullptr;
-    h.button(QStringLiteral("CCCg(0)"))->click();
-    h.button(QStringLiteral("Command7"))->click();
-    QVERIFY(locator);
-    delete locator;
+    // The "坐标定位" buttons of both pages are in the program's table of which button opens
+    // which window (NavigationTest).
 }
 
 // At its design size the window is as before; made larger, the lists take the extra room
