@@ -9,16 +9,21 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+source scripts/allowed-skips.sh
+
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANE_WERROR=ON -DTORVANE_BUILD_BENCH=ON
 cmake --build build-test -j2
-(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j2)
+(cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --no-tests=error -j2)
 
 # The core again, built for Windows (mingw-w64) and run under wine64, the Windows backend of
 # the game link against the Windows build of the stand-in game included.
 cmake -S . -B build-test-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DTORVANE_BUILD_UI=OFF -DTORVANE_WERROR=ON
 cmake --build build-test-windows -j2
-(cd build-test-windows && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure)
+# Wine makes no symbolic links: the one test that needs them is allowed to skip there, and is
+# listed at the end.
+(cd build-test-windows && TORVANE_ALLOW_SKIP=${TORVANE_ALLOW_SKIP:+$TORVANE_ALLOW_SKIP,}symlinks \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --no-tests=error)
 
 # The whole program built for Windows: torvane.exe, every window test under wine64 and
 # torvane.exe against the Windows stand-in. It needs Qt for Windows, built from Debian's source

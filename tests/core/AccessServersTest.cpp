@@ -1,7 +1,8 @@
 // Linux: the access helper (torvane-access) and the launcher (torvane-launch) against stand-in
 // games. The kernel here has no Yama and the tests run as root, so the refusals are made the
 // way the kernel gives them: stand-ins of other users, a non-dumpable stand-in, the program
-// acting as an ordinary user. Those parts need root and say so when they are not run.
+// acting as an ordinary user. Those parts need root and fail without it (see AllowedSkip.h).
+#include "GTestSkip.h"
 #include "StandInProcess.h"
 #include "TempFolder.h"
 #include "TestUsers.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -42,7 +42,7 @@ using test::TempFolder;
 
 const std::string kHelper = TORVANE_ACCESS_HELPER_PATH;
 const std::string kLauncher = TORVANE_LAUNCHER_PATH;
-const std::string kNeedsRoot = "needs root to act as other users; not run: ";
+const std::string kNeedsRoot = "needs root to act as other users: ";
 
 const GameAddress kMoney = *MemoryMap::address(GameVariable::BlueMoney, GameEdition::Base);
 
@@ -130,7 +130,7 @@ private:
 
 TEST(Launcher, ServesItsGameAndRefusesWhatIsNotItsDescendant) {
     RuntimeDir runtime;
-    StandInProcess game(StandInProcess::Launch{{kLauncher}, {}});
+    StandInProcess game(StandInProcess::Launch{{kLauncher}, {}, {}});
     ASSERT_TRUE(game.running()) << "the stand-in did not start through " << kLauncher;
     StandInProcess stranger;
     ASSERT_TRUE(stranger.running());
@@ -152,7 +152,7 @@ TEST(AccessServers, BadRequestsAreRefusedAndChangeNothing) {
     TempFolder shared;
     const test::SharedDisplay display(shared.path().string());
     RuntimeDir runtime;
-    StandInProcess game(StandInProcess::Launch{{kLauncher}, {}});
+    StandInProcess game(StandInProcess::Launch{{kLauncher}, {}, {}});
     ASSERT_TRUE(game.running());
     ASSERT_TRUE(game.poke(kMoney, {1, 2, 3, 4}));
     const std::string socket = launcherSocketOf(runtime.path(), game);
@@ -197,10 +197,12 @@ TEST(AccessServers, BadRequestsAreRefusedAndChangeNothing) {
     ASSERT_GE(good.fd, 0);
     EXPECT_TRUE(writesThrough(good.fd, game, 0x38));
 
-    if (!test::runningAsRoot()) GTEST_SKIP() << kNeedsRoot << "a pid of another user";
+    if (!test::runningAsRoot()) TORVANE_GTEST_CANNOT_RUN("root", kNeedsRoot + "a pid of another user");
     // Root may open anything, but neither server hands out another user's process: the
     // helper run by root, and a launcher of root whose own child runs as another user.
-    StandInProcess theirs(StandInProcess::Launch{test::runAs(test::kOtherUser), {}});
+    const test::ProgramsForTestUsers programs;
+    ASSERT_TRUE(programs.ok()) << programs.error();
+    StandInProcess theirs(StandInProcess::Launch{test::runAs(test::kOtherUser), {}, programs.standIn()});
     ASSERT_TRUE(theirs.running());
     const auto [helperAnswer, helperExit] = askHelper(access::formatRequest(theirs.pid()));
     EXPECT_EQ(helperAnswer.text, "no\n");
@@ -208,7 +210,7 @@ TEST(AccessServers, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(helperExit, 1);
     std::vector<std::string> through = {kLauncher};
     for (const std::string& word : test::runAs(test::kOtherUser)) through.push_back(word);
-    StandInProcess theirsLaunched(StandInProcess::Launch{through, {}});
+    StandInProcess theirsLaunched(StandInProcess::Launch{through, {}, programs.standIn()});
     ASSERT_TRUE(theirsLaunched.running());
     const Answer refused =
         askLauncher(launcherSocketOf(runtime.path(), theirsLaunched), access::formatRequest(theirsLaunched.pid()));
@@ -234,9 +236,7 @@ Reach reach(ProcessId pid, bool ptraceCapability) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0);
-        const bool user = ::setgroups(0, nullptr) == 0 && ::setresgid(test::kPlayer.gid, test::kPlayer.gid,
-                                                                      test::kPlayer.gid) == 0 &&
-                          ::setresuid(test::kPlayer.uid, test::kPlayer.uid, test::kPlayer.uid) == 0;
+        const bool user = test::becomeForGood(test::kPlayer);
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3] = {};
         caps[0].permitted = caps[0].effective = ptraceCapability ? 1u << CAP_SYS_PTRACE : 0;
@@ -256,25 +256,25 @@ Reach reach(ProcessId pid, bool ptraceCapability) {
 }
 
 TEST(Helper, WithItsCapabilityServesOnlyItsUsersDumpableProcesses) {
-    if (!test::runningAsRoot()) GTEST_SKIP() << kNeedsRoot << "the helper with cap_sys_ptrace set by setcap";
-    TempFolder folder;
-    ::chmod(folder.path().c_str(), 0755);
-    const test::SharedDisplay display(folder.path().string());
-    const std::string helper = (folder / "torvane-access").string();
-    std::filesystem::copy_file(kHelper, helper);
+    if (!test::runningAsRoot()) TORVANE_GTEST_CANNOT_RUN("root", kNeedsRoot + "the helper with cap_sys_ptrace set by setcap");
+    const test::ProgramsForTestUsers programs;
+    ASSERT_TRUE(programs.ok()) << programs.error();
+    const test::SharedDisplay display(programs.folder());
+    const std::string helper = programs.helper();
     ASSERT_EQ(std::system(("setcap cap_sys_ptrace+ep " + helper).c_str()), 0) << "setcap failed";
     struct statvfs fs{};
     ASSERT_EQ(::statvfs(helper.c_str(), &fs), 0);
-    ASSERT_FALSE(fs.f_flag & ST_NOSUID) << folder.path() << " is mounted nosuid: file capabilities do not work there";
+    ASSERT_FALSE(fs.f_flag & ST_NOSUID) << programs.folder() << " is mounted nosuid: file capabilities do not work there";
     ASSERT_EQ(AccessSources::system({helper, "", ""}).helperHasCapability, true);
 
     using Launch = StandInProcess::Launch;
     std::vector<std::string> holdingACapability = test::runAs(test::kPlayer);
     holdingACapability.insert(holdingACapability.end(), {"--inh-caps=+net_raw", "--ambient-caps=+net_raw"});
-    StandInProcess mine(Launch{test::runAs(test::kPlayer), {}});
-    StandInProcess theirs(Launch{test::runAs(test::kOtherUser), {}});
-    StandInProcess hidden(Launch{test::runAs(test::kPlayer), {"--not-dumpable"}});
-    StandInProcess privileged(Launch{holdingACapability, {}});
+    const std::string standIn = programs.standIn();
+    StandInProcess mine(Launch{test::runAs(test::kPlayer), {}, standIn});
+    StandInProcess theirs(Launch{test::runAs(test::kOtherUser), {}, standIn});
+    StandInProcess hidden(Launch{test::runAs(test::kPlayer), {"--not-dumpable"}, standIn});
+    StandInProcess privileged(Launch{holdingACapability, {}, standIn});
     ASSERT_TRUE(mine.running() && theirs.running() && hidden.running() && privileged.running());
 
     // What the capability alone reaches, and what an ordinary program of the player does not.

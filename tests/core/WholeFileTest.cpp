@@ -1,3 +1,4 @@
+#include "GTestSkip.h"
 #include "TempFolder.h"
 
 #include "common/FileFingerprint.h"
@@ -135,7 +136,12 @@ TEST(WholeFile, SafeSaveKeepsPermissionsAndFollowsLinks) {
 
     std::error_code ec;
     fs::create_symlink(path, folder / "link.edt", ec);
-    if (ec) GTEST_SKIP() << "no symbolic links here";
+#ifdef _WIN32
+    // Windows makes them only with a privilege or in developer mode, Wine not at all.
+    if (ec) TORVANE_GTEST_CANNOT_RUN("symlinks", "no symbolic links here: " + ec.message());
+#else
+    ASSERT_FALSE(ec) << "no symbolic link made: " << ec.message();
+#endif
     ASSERT_TRUE(WholeFile::writeSafely(folder / "link.edt", bytesOf(20, 3)).ok());
     EXPECT_TRUE(fs::is_symlink(folder / "link.edt"));
     EXPECT_EQ(TempFolder::read(path), bytesOf(20, 3));

@@ -19,10 +19,12 @@ public:
     explicit StandInProcess(const std::string& title = "State of War",
                             std::chrono::milliseconds deadline = std::chrono::seconds(20));
     // Linux: started through a command that then runs it (setpriv ..., torvane-launch), with
-    // more arguments of its own (--not-dumpable).
+    // more arguments of its own (--not-dumpable), from the executable given (empty: the one
+    // the build made; another user runs a copy it can reach, see ProgramsForTestUsers).
     struct Launch {
         std::vector<std::string> through;
         std::vector<std::string> arguments;
+        std::string executable;
     };
     explicit StandInProcess(const Launch& launch, const std::string& title = "State of War",
                             std::chrono::milliseconds deadline = std::chrono::seconds(20));

@@ -62,7 +62,7 @@ StandInProcess::StandInProcess(const Launch& launch, const std::string& title, s
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> words = launch.through;
-    words.push_back(executable());
+    words.push_back(launch.executable.empty() ? executable() : launch.executable);
     words.insert(words.end(), {"--title", title});
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;

@@ -1,5 +1,8 @@
 #include "TestUsers.h"
 
+#include "StandInProcess.h"
+
+#include <grp.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -7,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace torvane::test {
 
@@ -32,6 +36,36 @@ SharedDisplay::SharedDisplay(const std::string& folder) {
 
 SharedDisplay::~SharedDisplay() {
     if (!saved_.empty()) ::setenv("XAUTHORITY", saved_.c_str(), 1);
+}
+
+ProgramsForTestUsers::ProgramsForTestUsers() {
+    char name[] = "/tmp/torvane-users-XXXXXX";
+    if (!::mkdtemp(name)) {
+        error_ = "cannot make a folder under /tmp";
+        return;
+    }
+    folder_ = name;
+    if (::chmod(name, 0755) != 0) error_ = "cannot open " + folder_ + " to every user";
+    const std::pair<std::string, std::string> copies[] = {{StandInProcess::executable(), standIn()},
+                                                          {TORVANE_LAUNCHER_PATH, launcher()},
+                                                          {TORVANE_ACCESS_HELPER_PATH, helper()}};
+    for (const auto& [from, to] : copies) {
+        std::error_code ec;
+        std::filesystem::copy_file(from, to, ec);
+        if (!ec) std::filesystem::permissions(to, std::filesystem::perms(0755), ec);
+        if (ec && error_.empty()) error_ = "cannot copy " + from + " to " + to + ": " + ec.message();
+    }
+}
+
+ProgramsForTestUsers::~ProgramsForTestUsers() {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+bool becomeForGood(TestUser user) {
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(user.gid, user.gid, user.gid) == 0 &&
+           ::setresuid(user.uid, user.uid, user.uid) == 0;
 }
 
 bool handTo(const std::string& path, TestUser user, mode_t mode) {

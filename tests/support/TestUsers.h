@@ -39,6 +39,35 @@ private:
     std::string saved_;
 };
 
+// Copies of the programs the test users run (the stand-in game, the launcher, the access
+// helper) in a fresh folder under /tmp that every user may enter, removed with everything in
+// it when the object goes away. The build folder itself may be one that only its owner can
+// reach (a private home folder, a mktemp -d folder), and then the users could run nothing
+// from there. The folder also suits SharedDisplay.
+class ProgramsForTestUsers {
+public:
+    ProgramsForTestUsers();
+    ~ProgramsForTestUsers();
+    ProgramsForTestUsers(const ProgramsForTestUsers&) = delete;
+    ProgramsForTestUsers& operator=(const ProgramsForTestUsers&) = delete;
+
+    // Whether the folder was made and every copy is in it; error() says what failed.
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::string& folder() const { return folder_; }
+    std::string standIn() const { return folder_ + "/torvane-standin"; }
+    std::string launcher() const { return folder_ + "/torvane-launch"; }
+    std::string helper() const { return folder_ + "/torvane-access"; }
+
+private:
+    std::string folder_;
+    std::string error_;
+};
+
+// Makes the calling process the user for good (every id, no supplementary groups): for a
+// child process that does one thing as the user and ends.
+bool becomeForGood(TestUser user);
+
 // Hands a file or folder to the user with the given mode.
 bool handTo(const std::string& path, TestUser user, mode_t mode);
 

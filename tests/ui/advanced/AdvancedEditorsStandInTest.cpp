@@ -2,7 +2,9 @@
 // the stand-in game: one read and one write each, checked in the stand-in's own memory. Needs
 // an X display (CI runs the tests under xvfb-run).
 #include "FakeUiServices.h"
+#include "QtSkip.h"
 #include "StandInProcess.h"
+#include "WindowControls.h"
 #include "app/ToolWindows.h"
 #include "gamelink/Platform.h"
 #include "ui/AppContext.h"
@@ -28,7 +30,7 @@ private:
 };
 
 void AdvancedEditorsStandInTest::initTestCase() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("the stand-in game needs an X display");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) TORVANE_QT_CANNOT_RUN("display", "the stand-in game needs an X display");
     game_ = std::make_unique<torvane::test::StandInProcess>();
     QVERIFY(game_->running());
 }
@@ -71,13 +73,13 @@ void AdvancedEditorsStandInTest::readAndWriteReachTheGame() {
     QCOMPARE(window->objectName(), name);
 
     QCOMPARE(game_->peek(site, 1), std::vector<std::uint8_t>{static_cast<std::uint8_t>(stock)});
-    auto* b = window->findChild<QLineEdit*>(box);
+    auto* b = torvane::test::control<QLineEdit>(window.get(), box);
     b->clear();
-    window->findChild<QPushButton*>(read)->click();
+    torvane::test::control<QPushButton>(window.get(), read)->click();
     QCOMPARE(b->text(), QString::number(stock));
 
     b->setText(typed);
-    window->findChild<QPushButton*>(write)->click();
+    torvane::test::control<QPushButton>(window.get(), write)->click();
     QCOMPARE(game_->peek(site, 1), std::vector<std::uint8_t>{static_cast<std::uint8_t>(written)});
 }
 

@@ -2,7 +2,9 @@
 // and restore, a patch on and off and the key lock, each checked in the stand-in's own
 // memory. Needs an X display (CI runs the tests under xvfb-run).
 #include "FakeUiServices.h"
+#include "QtSkip.h"
 #include "StandInProcess.h"
+#include "WindowControls.h"
 #include "advanced/ui/UnitAttributeEditor.h"
 #include "gamelink/Platform.h"
 #include "ui/AppContext.h"
@@ -30,7 +32,7 @@ private slots:
 
 private:
     template <class T>
-    T* child(const QString& name) { return window_->findChild<T*>(name); }
+    T* child(const QString& name) { return torvane::test::control<T>(window_.get(), name); }
     void click(const char* name) { child<QPushButton>(QString::fromLatin1(name))->click(); }
 
     std::unique_ptr<torvane::test::StandInProcess> game_;
@@ -42,7 +44,7 @@ private:
 };
 
 void UnitAttributeStandInTest::initTestCase() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("the stand-in game needs an X display");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) TORVANE_QT_CANNOT_RUN("display", "the stand-in game needs an X display");
     game_ = std::make_unique<torvane::test::StandInProcess>();
     QVERIFY(game_->running());
     platform_ = torvane::makeSystemPlatform();

@@ -4,6 +4,7 @@
 // swap changed while the map editor had it open is not written back blindly.
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
+#include "WindowControls.h"
 #include "MapBuilder.h"
 #include "TestFiles.h"
 
@@ -53,9 +54,7 @@ class ToolWindowsTest : public QObject {
     QString file(const QString& name, const QByteArray& bytes) const { return writeTestFile(dir_->path(), name, bytes); }
     template <class T>
     static T* child(QWidget* window, const QString& name) {
-        T* found = window->findChild<T*>(name);
-        if (!found) qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
-        return found;
+        return test::control<T>(window, name);
     }
     static void click(QWidget* window, const QString& button) { child<QPushButton>(window, button)->click(); }
     static QString line(QWidget* editor, int row) {

@@ -1,10 +1,12 @@
 // Linux: the main window on the real platform as an ordinary user. Against a stand-in game of
 // another user it says why it can't write, once; with the stand-in started through
 // torvane-launch it reaches the game, which it may not open itself, and a lock writes into it.
-// Needs an X display, and root to act as the users; says so when it is not run.
+// Needs an X display, and root to act as the users; fails when it cannot run (see AllowedSkip.h).
 #include "FakeUiServices.h"
+#include "QtSkip.h"
 #include "StandInProcess.h"
 #include "TestUsers.h"
+#include "WindowControls.h"
 #include "app/TrainerWindow.h"
 #include "gamelink/LinuxPlatform.h"
 #include "gamelink/MemoryMap.h"
@@ -14,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,8 +30,6 @@ namespace test = torvane::test;
 
 namespace {
 
-const std::string kHelper = TORVANE_ACCESS_HELPER_PATH;
-const std::string kLauncher = TORVANE_LAUNCHER_PATH;
 const auto kMoney = *torvane::MemoryMap::address(torvane::GameVariable::BlueMoney, torvane::GameEdition::Base);
 
 // The program as a player starts it: its own window, the real platform with the given ways in.
@@ -39,8 +38,8 @@ struct Program {
         : platform(routes), context{platform, ui, registry, QString()}, window(context) {
         window.show();
     }
-    QString status() const { return window.findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
-    QTimer* watch() const { return window.findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QString status() const { return test::control<QLabel>(&window, QStringLiteral("Label2"))->text(); }
+    QTimer* watch() const { return test::control<QTimer>(&window, QStringLiteral("Timer1")); }
 
     torvane::LinuxPlatform platform;
     test::FakeUiServices ui;
@@ -49,14 +48,15 @@ struct Program {
     torvane::TrainerWindow window;
 };
 
-// A folder for the test users, with the X display shared with them, and their runtime folder.
+// A folder for the test users with the programs they run, the X display shared with them,
+// and their runtime folder.
 struct Setting {
-    Setting() : display((::chmod(qPrintable(folder.path()), 0755), folder.path().toStdString())) {
-        runtime = folder.path().toStdString() + "/run";
+    Setting() : display(programs.folder()) {
+        runtime = programs.folder() + "/run";
         ::mkdir(runtime.c_str(), 0700);
         test::handTo(runtime, test::kPlayer, 0700);
     }
-    QTemporaryDir folder;
+    test::ProgramsForTestUsers programs;
     test::SharedDisplay display;
     std::string runtime;
 };
@@ -73,22 +73,24 @@ private slots:
 };
 
 void TrainerWindowAccessTest::init() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display for the stand-in game; not run");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        TORVANE_QT_CANNOT_RUN("display", "needs an X display for the stand-in game");
     if (!test::runningAsRoot())
-        QSKIP("needs root to act as an ordinary player and another user; not run: the refusals the "
-              "kernel gives an ordinary user, the launcher route");
+        TORVANE_QT_CANNOT_RUN("root", "needs root to act as an ordinary player and another user: the refusals "
+                                      "the kernel gives an ordinary user, the launcher route");
 }
 
 void TrainerWindowAccessTest::anotherUsersGameIsNamedOnce() {
     Setting setting;
-    StandInProcess theirs(StandInProcess::Launch{test::runAs(test::kOtherUser), {}});
+    QVERIFY2(setting.programs.ok(), setting.programs.error().c_str());
+    StandInProcess theirs(StandInProcess::Launch{test::runAs(test::kOtherUser), {}, setting.programs.standIn()});
     QVERIFY(theirs.running());
     QVERIFY(theirs.poke(kMoney, {1, 2, 3, 4}));
 
     const test::ActingAs player(test::kPlayer);
     QVERIFY(player.ok());
     // Every way is tried: the direct open, the launchers (none), the helper.
-    Program program({kHelper, kLauncher, setting.runtime});
+    Program program({setting.programs.helper(), setting.programs.launcher(), setting.runtime});
     QTRY_COMPARE_WITH_TIMEOUT(program.status(), QStringLiteral("无法写入游戏"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(program.ui.messages.size(), 1, 5000);
     const auto& message = program.ui.messages.front();
@@ -97,7 +99,7 @@ void TrainerWindowAccessTest::anotherUsersGameIsNamedOnce() {
              qPrintable(message.text));
 
     // A ticked lock changes nothing, and the box does not come again.
-    program.window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    test::control<QCheckBox>(&program.window, QStringLiteral("Check1"))->setChecked(true);
     QSignalSpy watchTicks(program.watch(), &QTimer::timeout);
     QVERIFY(QTest::qWaitFor([&] { return watchTicks.count() >= 3; }, 5000));
     QCOMPARE(program.status(), QStringLiteral("无法写入游戏"));
@@ -107,11 +109,12 @@ void TrainerWindowAccessTest::anotherUsersGameIsNamedOnce() {
 
 void TrainerWindowAccessTest::gameStartedThroughTheLauncherIsReached() {
     Setting setting;
+    QVERIFY2(setting.programs.ok(), setting.programs.error().c_str());
     const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(setting.runtime));
     std::vector<std::string> through = test::runAs(test::kPlayerOtherGroup);
-    through.push_back(kLauncher);
-    StandInProcess game(StandInProcess::Launch{through, {}});
+    through.push_back(setting.programs.launcher());
+    StandInProcess game(StandInProcess::Launch{through, {}, setting.programs.standIn()});
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
     QVERIFY(game.running());
     QVERIFY(game.poke(kMoney, {0, 0, 0, 0}));
@@ -122,9 +125,9 @@ void TrainerWindowAccessTest::gameStartedThroughTheLauncherIsReached() {
     if (own >= 0) ::close(own);
     QVERIFY2(own < 0, "the player's program could open the game itself: the launcher would not be needed");
 
-    Program program({"", kLauncher, setting.runtime});
+    Program program({"", setting.programs.launcher(), setting.runtime});
     QTRY_COMPARE_WITH_TIMEOUT(program.status(), QStringLiteral("已经启动游戏"), 5000);
-    program.window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    test::control<QCheckBox>(&program.window, QStringLiteral("Check1"))->setChecked(true);
     const std::vector<std::uint8_t> locked{0x38, 0x5B, 0x01, 0x00};
     QTRY_VERIFY_WITH_TIMEOUT(game.peek(kMoney, 4) == locked, 5000);
     QCOMPARE(program.status(), QStringLiteral("已经启动游戏"));

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -101,7 +102,7 @@ protected:
         });
         const bool inTime = QTest::qWaitFor([&] { return ticked; }, kDeadlineMs);
         disconnect(connection);
-        if (!inTime) qWarning("%s did not tick", qPrintable(t->objectName()));
+        if (!inTime) failNoTick(t);
         return during;
     }
     // Whether a box was ever enabled on the next n ticks of a timer (after its handler ran).
@@ -110,8 +111,14 @@ protected:
         const auto connection = connect(t, &QTimer::timeout, this, [&] { enabled |= box->isEnabled(); });
         const bool inTime = ticks(t, n);
         disconnect(connection);
-        if (!inTime) qWarning("%s did not tick", qPrintable(t->objectName()));
+        if (!inTime) failNoTick(t);
         return enabled;
+    }
+    // A timer that never ticked fails the test: an empty answer would pass every check that
+    // nothing was written.
+    static void failNoTick(const QTimer* t, const std::source_location where = std::source_location::current()) {
+        const QString message = QStringLiteral("timer %1 did not tick within %2 ms").arg(t->objectName()).arg(kDeadlineMs);
+        QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
     }
 
     FakePlatform platform_;

@@ -2,7 +2,9 @@
 // its window on the X display and the money lock reaches its memory. Needs an X display
 // (CI runs the tests under xvfb-run).
 #include "FakeUiServices.h"
+#include "QtSkip.h"
 #include "StandInProcess.h"
+#include "WindowControls.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "app/TrainerWindow.h"
@@ -21,7 +23,7 @@ private slots:
 };
 
 void TrainerWindowStandInTest::moneyLockReachesTheStandIn() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("the stand-in game needs an X display");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) TORVANE_QT_CANNOT_RUN("display", "the stand-in game needs an X display");
     torvane::test::StandInProcess game;
     QVERIFY(game.running());
     const auto blueMoney = *torvane::MemoryMap::address(torvane::GameVariable::BlueMoney, torvane::GameEdition::Base);
@@ -33,10 +35,10 @@ void TrainerWindowStandInTest::moneyLockReachesTheStandIn() {
     torvane::AppContext context{*platform, ui, registry, QString()};
     torvane::TrainerWindow window(context);
     window.show();
-    auto* status = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* status = torvane::test::control<QLabel>(&window, QStringLiteral("Label2"));
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("已经启动游戏"), 5000);
 
-    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    torvane::test::control<QCheckBox>(&window, QStringLiteral("Check1"))->setChecked(true);
     const std::vector<std::uint8_t> locked{0x38, 0x5B, 0x01, 0x00};
     QTRY_VERIFY_WITH_TIMEOUT(game.peek(blueMoney, 4) == locked, 5000);
 

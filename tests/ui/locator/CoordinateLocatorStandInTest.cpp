@@ -2,7 +2,9 @@
 // over the map in the base edition: what the boxes show is checked against the stand-in's
 // own memory. Needs an X display (CI runs the tests under xvfb-run).
 #include "FakeUiServices.h"
+#include "QtSkip.h"
 #include "StandInProcess.h"
+#include "WindowControls.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 #include "locator/ui/CoordinateLocator.h"
@@ -33,7 +35,7 @@ private slots:
 };
 
 void CoordinateLocatorStandInTest::readsFollowTheStandInsView() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("the stand-in game needs an X display");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) TORVANE_QT_CANNOT_RUN("display", "the stand-in game needs an X display");
     test::StandInProcess game;
     QVERIFY(game.running());
     auto platform = makeSystemPlatform();
@@ -42,7 +44,7 @@ void CoordinateLocatorStandInTest::readsFollowTheStandInsView() {
     AppContext context{*platform, ui, registry, QString()};
     CoordinateLocator window(context);
     window.show();
-    const auto box = [&window](int i) { return window.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); };
+    const auto box = [&window](int i) { return test::control<QLineEdit>(&window, QStringLiteral("Text%1").arg(i)); };
     const auto shown = [&] { return QStringList{box(1)->text(), box(2)->text(), box(3)->text(), box(4)->text()}; };
     // The texts of the camera as the stand-in holds it, 16-bit little-endian signed values.
     const auto expected = [&game](GameAddress x, GameAddress y) {
@@ -63,7 +65,7 @@ void CoordinateLocatorStandInTest::readsFollowTheStandInsView() {
     clock.start();
     for (;;) {
         const QStringList before = expected(kBaseX, kBaseY);
-        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        test::control<QPushButton>(&window, QStringLiteral("Command1"))->click();
         if (expected(kBaseX, kBaseY) == before && !box(1)->text().isEmpty()) {
             QCOMPARE(shown(), before);
             break;
@@ -74,16 +76,16 @@ void CoordinateLocatorStandInTest::readsFollowTheStandInsView() {
 
     // The other edition's camera stands still; 40000 there reads as -25536.
     QVERIFY(game.poke(kWarManiacX, {0x40, 0x9C}));
-    window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    test::control<QPushButton>(&window, QStringLiteral("Command2"))->click();
     QCOMPARE(shown(), QStringList({"Ox009C40", "Ox00C8", "-25536", "200"}));
 
     // Continuous reads follow the drifting view.
     QSet<QString> readings;
     connect(box(3), &QLineEdit::textChanged, this, [&readings](const QString& text) { readings.insert(text); });
-    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    test::control<QCheckBox>(&window, QStringLiteral("Check1"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(readings.size() >= 3, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(kBaseX, kBaseY), kDeadlineMs);
-    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+    test::control<QCheckBox>(&window, QStringLiteral("Check1"))->click();
     const QStringList last = shown();
     QTest::qWait(300);  // three drift steps of the stand-in
     QCOMPARE(shown(), last);

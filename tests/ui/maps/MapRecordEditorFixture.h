@@ -6,6 +6,7 @@
 
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
+#include "WindowControls.h"
 #include "ui/AppContext.h"
 #include "ui/WindowRegistry.h"
 
@@ -99,9 +100,7 @@ struct Harness {
 
     template <class T>
     T* get(const QString& name) const {
-        T* child = window->findChild<T*>(name);
-        if (!child) qWarning("no control %s", qPrintable(name));
-        return child;
+        return test::control<T>(window.get(), name);
     }
     QPushButton* button(const QString& name) const { return get<QPushButton>(name); }
     QLabel* label(const QString& name) const { return get<QLabel>(name); }
