@@ -7,13 +7,14 @@
 
 #include <QTest>
 
+#include <filesystem>
 #include <string>
 
 namespace torvane::test {
 inline std::string currentQtTestName() {
     const char* program = QTest::currentAppName();
     const char* function = QTest::currentTestFunction();
-    return std::string(program ? program : "") + " " + (function ? function : "");
+    return std::filesystem::path(program ? program : "").filename().string() + " " + (function ? function : "");
 }
 }  // namespace torvane::test
 
