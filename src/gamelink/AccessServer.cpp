@@ -106,10 +106,10 @@ Verdict serveRequest(int socket, const ServerRules& rules, int timeoutMs) {
         sendRefusal(socket);
         return Verdict::Refused;
     }
-    if (rules.raise) rules.raise();
-    const Fd mem(::openat(dir.fd, "mem", O_RDWR | O_CLOEXEC | O_NOFOLLOW));
-    if (rules.lower) rules.lower();
-    if (mem.fd < 0) {
+    const bool raised = !rules.raise || rules.raise();
+    const Fd mem(raised ? ::openat(dir.fd, "mem", O_RDWR | O_CLOEXEC | O_NOFOLLOW) : -1);
+    const bool lowered = !rules.lower || rules.lower();
+    if (mem.fd < 0 || !lowered) {
         sendRefusal(socket);
         return Verdict::OpenFailed;
     }

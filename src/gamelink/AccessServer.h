@@ -15,8 +15,8 @@ struct ServerRules {
     // allows none, since its caller is an ordinary program.
     std::uint64_t allowedCaps = 0;
     // Called just before and just after opening /proc/<pid>/mem: the helper raises its one
-    // capability for that call only.
-    std::function<void()> raise, lower;
+    // capability for that call only. When either fails, nothing is handed out.
+    std::function<bool()> raise, lower;
 };
 
 enum class Verdict { Served, BadPeer, BadRequest, Refused, OpenFailed };

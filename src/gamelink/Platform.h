@@ -40,7 +40,8 @@ public:
     // when className is given, this window class; 0 when there is none.
     virtual ProcessId windowProcess(std::optional<std::string_view> className,
                                     std::string_view title) = 0;
-    // Opens the process with full access; null when that failed.
+    // Opens the process to read and write its memory and to see whether it still runs; null
+    // when that failed.
     virtual std::unique_ptr<ProcessMemory> openProcess(ProcessId pid) = 0;
     // Enables the right to write other processes' memory where the OS has such a switch;
     // reports whether this process has it.

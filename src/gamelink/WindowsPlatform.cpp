@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace torvane {
 namespace {
 
 using win::toWide;
 
-constexpr DWORD kProcessAllAccess = 0x001F0FFF;
-constexpr DWORD kTokenAllAccess = 0x000F00FF;
+// All the link does with the game's process: read and write its memory (WriteProcessMemory
+// changes a page's protection around the write, hence VM_OPERATION) and wait on it.
+constexpr DWORD kGameRights = PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_VM_OPERATION |
+                              PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE;
+constexpr DWORD kTokenRights = TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY;
 
 LPVOID at(GameAddress address) { return reinterpret_cast<LPVOID>(static_cast<std::uintptr_t>(address)); }
 
@@ -34,14 +38,26 @@ public:
         return WriteProcessMemory(process_, at(address), bytes.data(), bytes.size(), &done) &&
                done == bytes.size();
     }
-    // The handle is signalled once its process has exited (full access includes SYNCHRONIZE).
+    // The handle is signalled once its process has exited (it was opened with SYNCHRONIZE).
     bool running() override { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 private:
     HANDLE process_;
 };
 
+BOOL adjustWithSystem(HANDLE token, TOKEN_PRIVILEGES& wanted) {
+    // Room for the previous state: 28 bytes (one privilege needs 16).
+    alignas(TOKEN_PRIVILEGES) std::uint8_t previous[28] = {};
+    DWORD previousLength = 0;
+    return AdjustTokenPrivileges(token, FALSE, &wanted, sizeof previous, reinterpret_cast<PTOKEN_PRIVILEGES>(previous),
+                                 &previousLength);
+}
+
 }  // namespace
+
+WindowsPlatform::WindowsPlatform() : WindowsPlatform(adjustWithSystem) {}
+
+WindowsPlatform::WindowsPlatform(TokenAdjuster adjust) : adjust_(std::move(adjust)) {}
 
 ProcessId WindowsPlatform::windowProcess(std::optional<std::string_view> className, std::string_view title) {
     const std::wstring wideTitle = toWide(title);
@@ -54,14 +70,14 @@ ProcessId WindowsPlatform::windowProcess(std::optional<std::string_view> classNa
 }
 
 std::unique_ptr<ProcessMemory> WindowsPlatform::openProcess(ProcessId pid) {
-    const HANDLE process = OpenProcess(kProcessAllAccess, FALSE, static_cast<DWORD>(pid));
+    const HANDLE process = OpenProcess(kGameRights, FALSE, static_cast<DWORD>(pid));
     if (!process) return nullptr;
     return std::make_unique<ProcessHandle>(process);
 }
 
 bool WindowsPlatform::enableDebugPrivilege() {
     HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), kTokenAllAccess, &token)) return false;
+    if (!OpenProcessToken(GetCurrentProcess(), kTokenRights, &token)) return false;
     LUID debugPrivilege{};
     if (!LookupPrivilegeValueW(nullptr, L"SeDebugPrivilege", &debugPrivilege)) {
         CloseHandle(token);
@@ -71,13 +87,12 @@ bool WindowsPlatform::enableDebugPrivilege() {
     wanted.PrivilegeCount = 1;
     wanted.Privileges[0].Luid = debugPrivilege;
     wanted.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    // Room for the previous state: 28 bytes (one privilege needs 16).
-    alignas(TOKEN_PRIVILEGES) std::uint8_t previous[28] = {};
-    DWORD previousLength = 0;
-    const BOOL adjusted = AdjustTokenPrivileges(token, FALSE, &wanted, sizeof previous,
-                                                reinterpret_cast<PTOKEN_PRIVILEGES>(previous), &previousLength);
+    // The call succeeds for a token that lacks the privilege too, and says so only in its
+    // last error, read before anything else can change it.
+    const BOOL adjusted = adjust_(token, wanted);
+    const DWORD lastError = GetLastError();
     CloseHandle(token);
-    return adjusted != FALSE;
+    return adjusted != FALSE && lastError != ERROR_NOT_ALL_ASSIGNED;
 }
 
 std::unique_ptr<Platform> makeSystemPlatform() { return std::make_unique<WindowsPlatform>(); }

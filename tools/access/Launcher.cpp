@@ -82,8 +82,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Orphans of the game (Wine's own processes among them) come to us, so they stay
-    // descendants.
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+    // descendants. Without that the game's own processes would be refused once their parent
+    // ends, so the game is not started at all.
+    if (::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) {
+        warn(std::string("prctl(PR_SET_CHILD_SUBREAPER) failed: ") + std::strerror(errno) + "; not starting");
+        return 1;
+    }
 
     sigset_t handled, previous;
     sigemptyset(&handled);
