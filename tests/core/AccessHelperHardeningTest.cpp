@@ -46,17 +46,19 @@ const std::vector<std::string> kSteps = {
 class PlayersGame {
 public:
     PlayersGame()
-        : display_(openToAll(folder_)),
+        : display_(checked(programs_).folder()),
           game_(StandInProcess::Launch{test::runningAsRoot() ? test::runAs(test::kPlayer) : std::vector<std::string>{},
-                                       {}}) {}
+                                       {}, programs_.standIn()}) {}
     StandInProcess& game() { return game_; }
 
 private:
-    static std::string openToAll(const test::TempFolder& folder) {
-        ::chmod(folder.path().c_str(), 0755);
-        return folder.path().string();
+    // The player runs a copy of the stand-in from a folder every user may enter: the build
+    // folder may be one only its owner can reach.
+    static const test::ProgramsForTestUsers& checked(const test::ProgramsForTestUsers& programs) {
+        EXPECT_TRUE(programs.ok()) << programs.error();
+        return programs;
     }
-    test::TempFolder folder_;
+    test::ProgramsForTestUsers programs_;
     test::SharedDisplay display_;
     StandInProcess game_;
 };
