@@ -4,6 +4,7 @@
 #include "gamelink/GameLink.h"
 
 #include <array>
+#include <optional>
 
 namespace torvane {
 namespace {
@@ -20,13 +21,21 @@ constexpr std::array<AirSupportChoice, 5> kChoices{{
 
 std::span<const AirSupportChoice> AirSupportKey::choices() { return kChoices; }
 
-void AirSupportKey::writeCode(GameLink& link, std::string_view codeText) {
-    if (!link.FindGame()) return;
-    if (const auto code = parseEditorValue(codeText)) link.write(AirSupportKeyCode, 1, *code);
+namespace {
+
+// One site: nothing to put back when it is refused.
+WriteOutcome writeOne(GameLink& link, GameAddress address, std::optional<std::int32_t> value) {
+    if (!link.FindGame()) return WriteOutcome::NoGame;
+    if (!value || link.write(address, 1, *value)) return WriteOutcome::Written;
+    return WriteOutcome::Refused;
 }
 
-void AirSupportKey::holdFlag(GameLink& link) {
-    if (link.FindGame()) link.write(AirSupportKeyFlag, 1, 1);
+}  // namespace
+
+WriteOutcome AirSupportKey::writeCode(GameLink& link, std::string_view codeText) {
+    return writeOne(link, AirSupportKeyCode, parseEditorValue(codeText));
 }
+
+WriteOutcome AirSupportKey::holdFlag(GameLink& link) { return writeOne(link, AirSupportKeyFlag, 1); }
 
 }  // namespace torvane

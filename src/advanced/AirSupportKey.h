@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advanced/SiteWrites.h"
 #include "gamelink/Platform.h"
 
 #include <span>
@@ -25,9 +26,10 @@ class AirSupportKey {
 public:
     // 轰炸机 32, 菊花轰炸 33, 陨石轰炸 34, 地毯轰炸 30, 运输机 31: top to bottom.
     static std::span<const AirSupportChoice> choices();
-    // The code text converted as the editor's boxes are, written as 1 byte.
-    static void writeCode(GameLink& link, std::string_view codeText);
-    static void holdFlag(GameLink& link);
+    // The code text converted as the editor's boxes are, written as 1 byte; a text without a
+    // 16-bit number writes nothing.
+    [[nodiscard]] static WriteOutcome writeCode(GameLink& link, std::string_view codeText);
+    [[nodiscard]] static WriteOutcome holdFlag(GameLink& link);
 };
 
 }  // namespace torvane

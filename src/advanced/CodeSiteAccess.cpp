@@ -23,14 +23,19 @@ CodeValues codeValues(std::span<const std::string> texts) {
     return result;
 }
 
-void writeCodes(GameLink& link, std::span<const CodeSite> sites, std::span<const std::optional<std::int16_t>> values) {
+WriteOutcome writeCodes(GameLink& link, std::span<const CodeSite> sites,
+                        std::span<const std::optional<std::int16_t>> values) {
+    std::vector<SiteWrite> writes;
     for (std::size_t i = 0; i < sites.size() && i < values.size(); ++i)
-        if (sites[i].address && values[i]) link.write(*sites[i].address, 1, *values[i]);
+        if (sites[i].address && values[i]) writes.push_back({*sites[i].address, 1, *values[i]});
+    return writeAllOrNothing(link, writes);
 }
 
-void restoreCodes(GameLink& link, std::span<const CodeSite> sites) {
+WriteOutcome restoreCodes(GameLink& link, std::span<const CodeSite> sites) {
+    std::vector<SiteWrite> writes;
     for (const CodeSite& site : sites)
-        if (site.address && site.stock) link.write(*site.address, 1, *site.stock);
+        if (site.address && site.stock) writes.push_back({*site.address, 1, *site.stock});
+    return writeAllOrNothing(link, writes);
 }
 
 }  // namespace torvane

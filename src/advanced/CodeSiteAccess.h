@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advanced/CodeSite.h"
+#include "advanced/SiteWrites.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,11 +13,10 @@ namespace torvane {
 
 class GameLink;
 
-// Reading, writing and restoring the one-byte codes of the advanced editors through a link
-// that has attached already (FindGame). Sites are visited in the order given; write outcomes
-// are not examined.
+// Reading, writing and restoring the one-byte codes of the advanced editors. Sites are visited
+// in the order given.
 
-// The byte at every site, each read into a zeroed integer; nothing for a locked site and for
+// The byte at every site, through a link that has attached already (FindGame), each read into a zeroed integer; nothing for a locked site and for
 // a site whose read failed.
 std::vector<std::optional<int>> readCodes(GameLink& link, std::span<const CodeSite> sites);
 
@@ -29,10 +29,12 @@ struct CodeValues {
 };
 CodeValues codeValues(std::span<const std::string> texts);
 
-// Writes the low byte of each value to its site; locked sites and missing values are skipped.
-void writeCodes(GameLink& link, std::span<const CodeSite> sites, std::span<const std::optional<std::int16_t>> values);
+// Writes the low byte of each value to its site, all or none (writeAllOrNothing); locked sites
+// and missing values are skipped.
+[[nodiscard]] WriteOutcome writeCodes(GameLink& link, std::span<const CodeSite> sites,
+                                      std::span<const std::optional<std::int16_t>> values);
 
-// Writes the stock code of every site that has one.
-void restoreCodes(GameLink& link, std::span<const CodeSite> sites);
+// Writes the stock code of every site that has one, all or none.
+[[nodiscard]] WriteOutcome restoreCodes(GameLink& link, std::span<const CodeSite> sites);
 
 }  // namespace torvane

@@ -1,6 +1,5 @@
 #include "advanced/LivePatch.h"
 
-#include "gamelink/GameLink.h"
 #include "gamelink/MemoryMap.h"
 
 #include <array>
@@ -50,14 +49,8 @@ std::vector<SiteWrite> LivePatch::writes(bool on) const {
     return out;
 }
 
-void LivePatch::switchOn(GameLink& link) const {
-    if (!link.FindGame()) return;
-    for (const SiteWrite& w : writes(true)) link.write(w.address, w.width, w.value);
-}
+WriteOutcome LivePatch::switchOn(GameLink& link) const { return writeAllOrNothing(link, writes(true)); }
 
-void LivePatch::restore(GameLink& link) const {
-    if (!link.FindGame()) return;
-    for (const SiteWrite& w : writes(false)) link.write(w.address, w.width, w.value);
-}
+WriteOutcome LivePatch::restore(GameLink& link) const { return writeAllOrNothing(link, writes(false)); }
 
 }  // namespace torvane

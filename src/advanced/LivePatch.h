@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advanced/SiteWrite.h"
+#include "advanced/SiteWrites.h"
 #include "gamelink/Platform.h"
 
 #include <cstdint>
@@ -37,9 +38,9 @@ struct LivePatch {
     static std::span<const LivePatch> all();
 
     std::vector<SiteWrite> writes(bool on) const;
-    // FindGame; when the game is found, every site in order.
-    void switchOn(GameLink& link) const;
-    void restore(GameLink& link) const;
+    // FindGame; when the game is found, every site in order, all or none (writeAllOrNothing).
+    [[nodiscard]] WriteOutcome switchOn(GameLink& link) const;
+    [[nodiscard]] WriteOutcome restore(GameLink& link) const;
 };
 
 }  // namespace torvane

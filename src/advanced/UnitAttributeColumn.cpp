@@ -26,30 +26,25 @@ std::optional<std::vector<std::string>> UnitAttributeColumn::read(GameLink& link
     return texts;
 }
 
-std::vector<int> UnitAttributeColumn::write(GameLink& link, AttributeColumn column, std::span<const std::string> texts) {
-    std::vector<int> refused;
-    if (texts.size() < static_cast<std::size_t>(UnitAttributeMap::kRows) || !link.FindGame()) return refused;
+UnitAttributeColumn::Writes UnitAttributeColumn::write(AttributeColumn column, std::span<const std::string> texts) {
+    Writes result;
+    if (texts.size() < static_cast<std::size_t>(UnitAttributeMap::kRows)) return result;
     const int width = UnitAttributeMap::width(column);
     const UnitAttributeCell& firstRow = UnitAttributeMap::cell(1, column);
     for (int row = 1; row <= UnitAttributeMap::kRows; ++row) {
         const UnitAttributeCell& cell = UnitAttributeMap::cell(row, column);
         if (cell.kind == CellKind::Site) {
             if (const auto value = UnitAttributeMap::valueFor(texts[static_cast<std::size_t>(row - 1)], cell))
-                link.write(cell.address, width, *value);
+                result.writes.push_back({cell.address, width, *value});
             else
-                refused.push_back(row);
+                result.outOfRange.push_back(row);
         } else if (cell.kind == CellKind::SharedNotice) {
             // The first row's number again; when it did not fit, row 1 already says so.
             if (const auto value = UnitAttributeMap::valueFor(texts[0], firstRow))
-                link.write(cell.address, width, *value);
+                result.writes.push_back({cell.address, width, *value});
         }
     }
-    return refused;
-}
-
-void UnitAttributeColumn::restore(GameLink& link, AttributeColumn column) {
-    if (!link.FindGame()) return;
-    for (const SiteWrite& w : UnitAttributeMap::restoreWrites(column)) link.write(w.address, w.width, w.value);
+    return result;
 }
 
 }  // namespace torvane

@@ -113,8 +113,9 @@ void LockFeature::tick() {
         const std::optional<std::int32_t> value =
             t.from == LockValue::Constant ? std::optional(t.constant)
                                           : boxes_[t.from == LockValue::FirstBox ? 0 : 1].value;
-        // A box that holds no usable number leaves the game's value alone.
-        if (value) link_.WriteData(gamePid_, *value, t.address, t.width);
+        // A box that holds no usable number leaves the game's value alone. A refused write is
+        // not reported here: the link keeps it, and the main window's watch tells the user.
+        if (value) (void)link_.WriteData(gamePid_, *value, t.address, t.width);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/LockFeatureTable.h"
 #include "app/TrainerArt.h"
 #include "common/Version.h"
+#include "ui/GameAccessMessage.h"
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
@@ -246,19 +247,13 @@ void TrainerWindow::showAccess(bool present, ProcessId previous) {
     const bool before = unreachable_ && gamePid_ == previous;
     unreachable_ = present && failure.has_value();
     gameStatus_->setText(!present       ? QStringLiteral("没有启动游戏")
-                     : unreachable_ ? QStringLiteral("无法写入游戏")
+                     : unreachable_ ? gameUnwritableTitle()
                                     : QStringLiteral("已经启动游戏"));
     // The box waits for a second tick that finds the same: a game that is just ending has no
     // memory left for a moment while its window is still there.
     if (!unreachable_ || !before || problemShown_) return;
     problemShown_ = true;  // once per run, before the box: the watch goes on ticking under it
-    QString text = QString::fromStdString(context_.platform.accessProblem(gamePid_, *failure));
-    if (text.isEmpty())
-        text = *failure == AccessFailure::Open
-                   ? QStringLiteral("找到了游戏窗口，但无法打开游戏进程的内存，修改不会生效。\n\n"
-                                    "请以运行游戏的同一个用户运行 Torvane；游戏以管理员身份运行时，Torvane 也要以管理员身份运行。")
-                   : QStringLiteral("写入游戏失败，这部分修改不会生效。");
-    context_.ui.message(this, text, QStringLiteral("无法写入游戏"), MessageIcon::Warning);
+    showGameAccessProblem(context_.ui, this, *failure, context_.platform.accessProblem(gamePid_, *failure));
 }
 
 void TrainerWindow::boxSyncTick() {

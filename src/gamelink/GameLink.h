@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace torvane {
 
@@ -39,11 +40,14 @@ public:
     // Reads 1 or 2 bytes into a zeroed integer; nothing when there is no handle or the read
     // failed.
     std::optional<std::int32_t> read(GameAddress address, int width);
-    // Writes the low-order 1 or 2 bytes (or 4) of value; the outcome is returned but
-    // callers need not look at it.
-    bool write(GameAddress address, int width, std::int32_t value);
+    // Writes the low-order 1 or 2 bytes (or 4) of value; false when there is no handle or
+    // the write was refused.
+    [[nodiscard]] bool write(GameAddress address, int width, std::int32_t value);
 
     bool hasHandle() const { return handle_ != nullptr; }
+    // Why the game last found could not be reached, as the platform tells it (UTF-8); empty
+    // where it names no cause.
+    std::string accessProblem(AccessFailure failure) { return platform_.accessProblem(pid_, failure); }
 
 private:
     Platform& platform_;

@@ -110,7 +110,7 @@ public:
     bool read(GameAddress address, std::span<std::uint8_t> out) override {
         return done(::pread(mem_->fd, out.data(), out.size(), static_cast<off_t>(address)), out.size());
     }
-    bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+    [[nodiscard]] bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
         return done(::pwrite(mem_->fd, bytes.data(), bytes.size(), static_cast<off_t>(address)), bytes.size());
     }
     // The descriptor of a process that has exited reads nothing at all (end of file); a

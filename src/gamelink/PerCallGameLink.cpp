@@ -20,18 +20,19 @@ bool PerCallGameLink::SetData(ProcessId pid, GameAddress address,
                               std::span<const std::uint8_t> bytes, std::size_t width) {
     if (bytes.empty()) return false;
     if (pid == 0) return true;  // nothing to open: nothing is written
-    if (auto process = platform_.openProcess(pid)) {
-        if (!process->write(address, bytes.first(std::min(width, bytes.size()))))
-            note(AccessFailure::Write);
-    } else {
+    auto process = platform_.openProcess(pid);
+    if (!process) {
         note(AccessFailure::Open);
-    }  // the handle is closed here, whatever the write did
-    return true;
+        return false;
+    }
+    const bool written = process->write(address, bytes.first(std::min(width, bytes.size())));
+    if (!written) note(AccessFailure::Write);
+    return written;  // the handle is closed here, whatever the write did
 }
 
-void PerCallGameLink::WriteData(ProcessId pid, std::int32_t value, GameAddress address, int width) {
+bool PerCallGameLink::WriteData(ProcessId pid, std::int32_t value, GameAddress address, int width) {
     const auto bytes = toLittleEndian(value);
-    SetData(pid, address, bytes, static_cast<std::size_t>(std::clamp(width, 0, 4)));
+    return SetData(pid, address, bytes, static_cast<std::size_t>(std::clamp(width, 0, 4)));
 }
 
 std::int32_t PerCallGameLink::GetData(ProcessId pid, GameAddress address, int width) {

@@ -25,13 +25,15 @@ public:
     bool ToKen();
 
     // Opens the process, writes the first width bytes of the buffer at address and closes
-    // it. The open and the write are not examined (with process id 0 nothing is written and
-    // the result is still true); false only when the buffer is empty.
-    bool SetData(ProcessId pid, GameAddress address, std::span<const std::uint8_t> bytes,
-                 std::size_t width);
+    // it. False when the buffer is empty, the process could not be opened or the write was
+    // refused; the last two are also kept for takeFailure. With process id 0 there is no game:
+    // nothing is written and the result is true.
+    [[nodiscard]] bool SetData(ProcessId pid, GameAddress address, std::span<const std::uint8_t> bytes,
+                               std::size_t width);
 
-    // Writes the low-order width bytes (1 or 4) of value, little-endian, at address.
-    void WriteData(ProcessId pid, std::int32_t value, GameAddress address, int width);
+    // Writes the low-order width bytes (1 or 4) of value, little-endian, at address; the
+    // result as SetData's.
+    [[nodiscard]] bool WriteData(ProcessId pid, std::int32_t value, GameAddress address, int width);
 
     // Reads width (at most 4) bytes into a zeroed 32-bit value; 0 when the open or read failed.
     std::int32_t GetData(ProcessId pid, GameAddress address, int width);
@@ -39,7 +41,7 @@ public:
     // Opens the process and closes it again: whether its memory can be reached at all.
     bool canOpen(ProcessId pid);
     // The worst failure of SetData (an open failing outweighs a write) since the last call,
-    // which forgets it. Callers of SetData need not look; the main window's watch does.
+    // which forgets it: the main window's watch reports its locks' failures from here.
     std::optional<AccessFailure> takeFailure();
 
 private:

@@ -21,7 +21,7 @@ public:
     // Reads exactly out.size() bytes; false when not all of them could be read.
     virtual bool read(GameAddress address, std::span<std::uint8_t> out) = 0;
     // Writes all bytes, also into read-only code pages; false when that failed.
-    virtual bool write(GameAddress address, std::span<const std::uint8_t> bytes) = 0;
+    [[nodiscard]] virtual bool write(GameAddress address, std::span<const std::uint8_t> bytes) = 0;
     // Whether the process behind this handle still runs. A handle whose process has exited
     // reaches nothing, even when a new process got the same id. A backend that cannot tell
     // says no, and its users open the process anew.

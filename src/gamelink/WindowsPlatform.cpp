@@ -33,7 +33,7 @@ public:
     }
     // WriteProcessMemory itself makes PAGE_EXECUTE_READ pages (the game's code) writable
     // for the write and restores their protection afterwards.
-    bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+    [[nodiscard]] bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
         SIZE_T done = 0;
         return WriteProcessMemory(process_, at(address), bytes.data(), bytes.size(), &done) &&
                done == bytes.size();

@@ -108,8 +108,8 @@ TEST(CodeSiteAccess, ConvertsWritesLowBytesAndSkipsLockedSites) {
     EXPECT_EQ(read, (std::vector<std::optional<int>>{7, std::nullopt, 0}));
 
     const std::vector<std::optional<std::int16_t>> written{300, 5, -1};
-    writeCodes(link, sites, written);
-    restoreCodes(link, sites);
+    EXPECT_EQ(writeCodes(link, sites, written), WriteOutcome::Written);
+    EXPECT_EQ(restoreCodes(link, sites), WriteOutcome::Written);
     const std::vector<std::pair<GameAddress, std::uint8_t>> bytes{{0x500000, 44}, {0x500002, 255}, {0x500000, 9}};
     EXPECT_EQ(game.writes, bytes);
 }

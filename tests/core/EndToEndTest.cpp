@@ -52,14 +52,14 @@ TEST_F(EndToEnd, WritesReachTheGameInBothEditions) {
 
     for (GameEdition e : {GameEdition::Base, GameEdition::WarManiac}) {
         const GameAddress money = *MemoryMap::address(GameVariable::BlueMoney, e);
-        link.WriteData(pid, 88888, money, 4);
+        EXPECT_TRUE(link.WriteData(pid, 88888, money, 4));
         EXPECT_EQ(game.peek(money, 4), (std::vector<std::uint8_t>{0x38, 0x5B, 0x01, 0x00}));
         EXPECT_EQ(link.GetData(pid, money, 4), 88888);
     }
     // A read-only code page, as the game's code is.
     const GameAddress selfDestruct = *MemoryMap::address(GameVariable::TurretSelfDestruct, GameEdition::Base);
     EXPECT_EQ(game.peek(selfDestruct, 1), std::vector<std::uint8_t>{200});
-    link.WriteData(pid, 0, selfDestruct, 1);
+    EXPECT_TRUE(link.WriteData(pid, 0, selfDestruct, 1));
     EXPECT_EQ(game.peek(selfDestruct, 1), std::vector<std::uint8_t>{0});
 }
 

@@ -21,7 +21,7 @@ TEST(PerCallGameLink, WriteDataWritesTheLowOrderBytes) {
         FakePlatform game;
         game.windowPresent = true;
         PerCallGameLink link(game);
-        link.WriteData(game.pid, c.value, 0x70B18C, c.width);
+        EXPECT_TRUE(link.WriteData(game.pid, c.value, 0x70B18C, c.width));
         ASSERT_EQ(game.writes.size(), c.bytes.size()) << c.value;
         for (std::size_t i = 0; i < c.bytes.size(); ++i) {
             EXPECT_EQ(game.writes[i].first, 0x70B18C + i);
@@ -35,7 +35,7 @@ TEST(PerCallGameLink, OverlappingWritesLandInCallOrder) {
     FakePlatform game;
     game.windowPresent = true;
     PerCallGameLink link(game);
-    for (GameAddress a = 0x6B9695; a <= 0x6B9699; ++a) link.WriteData(game.pid, 1, a, 4);
+    for (GameAddress a = 0x6B9695; a <= 0x6B9699; ++a) EXPECT_TRUE(link.WriteData(game.pid, 1, a, 4));
     for (GameAddress a = 0x6B9695; a <= 0x6B9699; ++a) EXPECT_EQ(game.byte(a), 1);
     for (GameAddress a = 0x6B969A; a <= 0x6B969C; ++a) EXPECT_EQ(game.byte(a), 0);
 }
@@ -50,6 +50,38 @@ TEST(PerCallGameLink, AbsentGameIsSilent) {
     EXPECT_EQ(link.GetData(0, 0x70B18C, 4), 0);
     EXPECT_TRUE(game.writes.empty());
     EXPECT_EQ(game.opens, 0);
+}
+
+// A write that does not reach the game says so to its caller, on both links, and the per-call
+// link keeps the worst failure for the main window's watch.
+TEST(GameLinks, RefusedWritesReportFalse) {
+    struct Case {
+        const char* name;
+        bool openFails;
+        bool writeFails;
+        std::optional<AccessFailure> kept;
+    };
+    const Case cases[] = {
+        {"written", false, false, std::nullopt},
+        {"write refused", false, true, AccessFailure::Write},
+        {"open refused", true, false, AccessFailure::Open},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePlatform game;
+        game.windowPresent = true;
+        game.writeFails = c.writeFails;
+        game.openFails = c.openFails;
+        GameLink kept(game);
+        EXPECT_EQ(kept.FindGame(), !c.openFails);
+        EXPECT_EQ(kept.write(0x70B18C, 1, 5), !c.openFails && !c.writeFails);
+
+        PerCallGameLink perCall(game);
+        EXPECT_EQ(perCall.WriteData(game.pid, 5, 0x70B18C, 4), c.kept == std::nullopt);
+        EXPECT_EQ(perCall.takeFailure(), c.kept);
+        EXPECT_EQ(perCall.takeFailure(), std::nullopt) << "taking the failure forgets it";
+        EXPECT_EQ(game.openHandles, c.openFails ? 0 : 1) << "only the kept handle stays open";
+    }
 }
 
 TEST(PerCallGameLink, FindsTheWindowIgnoringLetterCase) {
@@ -157,11 +189,11 @@ TEST(GameLink, TypedReadsAndWrites) {
     game.windowPresent = true;
     GameLink link(game);
     ASSERT_TRUE(link.FindGame());
-    link.write(0x40A174, 2, 2000);
+    EXPECT_TRUE(link.write(0x40A174, 2, 2000));
     EXPECT_EQ(game.byte(0x40A174), 0xD0);
     EXPECT_EQ(game.byte(0x40A175), 0x07);
     EXPECT_EQ(game.byte(0x40A176), 0x00) << "a 2-byte write touches 2 bytes";
-    link.write(0x46A41E, 1, 300);
+    EXPECT_TRUE(link.write(0x46A41E, 1, 300));
     EXPECT_EQ(game.byte(0x46A41E), 44);
     EXPECT_EQ(link.read(0x40A174, 2), 2000);
     EXPECT_EQ(link.read(0x40A174, 1), 0xD0);

@@ -75,10 +75,10 @@ TEST(LivePatch, EveryPatchMatchesTheGameTable) {
         test::FakePlatform game;
         game.windowPresent = true;
         GameLink link(game);
-        patch.switchOn(link);
+        EXPECT_EQ(patch.switchOn(link), WriteOutcome::Written);
         EXPECT_EQ(game.writes, bytesOf(e.sites, true));
         game.clearWrites();
-        patch.restore(link);
+        EXPECT_EQ(patch.restore(link), WriteOutcome::Written);
         EXPECT_EQ(game.writes, bytesOf(e.sites, false));
         EXPECT_EQ(game.lookups, 2) << "each button attaches on its own";
     }
@@ -88,8 +88,8 @@ TEST(LivePatch, AbsentGameGetsNothing) {
     test::FakePlatform game;
     GameLink link(game);
     for (const LivePatch& patch : LivePatch::all()) {
-        patch.switchOn(link);
-        patch.restore(link);
+        EXPECT_EQ(patch.switchOn(link), WriteOutcome::NoGame);
+        EXPECT_EQ(patch.restore(link), WriteOutcome::NoGame);
     }
     EXPECT_TRUE(game.writes.empty());
 }
@@ -115,9 +115,17 @@ TEST(AirSupportKey, CodesAndBytes) {
     test::FakePlatform game;
     game.windowPresent = true;
     GameLink link(game);
-    AirSupportKey::writeCode(link, "31");
-    AirSupportKey::holdFlag(link);
+    EXPECT_EQ(AirSupportKey::writeCode(link, "31"), WriteOutcome::Written);
+    EXPECT_EQ(AirSupportKey::holdFlag(link), WriteOutcome::Written);
     EXPECT_EQ(game.writes, (Bytes{{0x70B5CC, 31}, {0x70B5D0, 1}}));
+    EXPECT_EQ(AirSupportKey::writeCode(link, "9e9"), WriteOutcome::Written) << "nothing to write";
+    EXPECT_EQ(game.writes.size(), 2u);
+
+    game.writeFails = true;
+    EXPECT_EQ(AirSupportKey::writeCode(link, "31"), WriteOutcome::Refused);
+    EXPECT_EQ(AirSupportKey::holdFlag(link), WriteOutcome::Refused);
+    game.windowPresent = false;
+    EXPECT_EQ(AirSupportKey::holdFlag(link), WriteOutcome::NoGame);
 }
 
 }  // namespace

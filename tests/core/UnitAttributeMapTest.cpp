@@ -165,9 +165,6 @@ TEST(UnitAttributeColumn, FailedReadsAndAbsentGame) {
 
     game.windowPresent = false;
     EXPECT_FALSE(UnitAttributeColumn::read(link, C::Speed));
-    UnitAttributeColumn::restore(link, C::Speed);
-    EXPECT_TRUE(UnitAttributeColumn::write(link, C::Speed, std::vector<std::string>(22, "5")).empty());
-    EXPECT_TRUE(game.writes.empty());
 }
 
 }  // namespace

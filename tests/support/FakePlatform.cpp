@@ -20,8 +20,9 @@ public:
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = p_.byte(address + static_cast<GameAddress>(i));
         return true;
     }
-    bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
-        if (!running() || p_.writeFails) return false;
+    [[nodiscard]] bool write(GameAddress address, std::span<const std::uint8_t> bytes) override {
+        const bool refused = ++p_.writeCalls == p_.refuseWriteNumber;
+        if (!running() || p_.writeFails || refused) return false;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const GameAddress a = address + static_cast<GameAddress>(i);
             p_.memory[a] = bytes[i];

@@ -20,6 +20,10 @@ public:
     ProcessId pid = 4242;
     bool openFails = false;
     bool writeFails = false;  // writes are refused and change nothing (code pages the kernel guards)
+    // The write calls of all handles so far, refused ones included; the call whose number
+    // (from 1) is refuseWriteNumber is refused and changes nothing, the others go through.
+    int writeCalls = 0;
+    std::optional<int> refuseWriteNumber;
     std::string problem;      // the cause named by accessProblem
     std::vector<AccessFailure> problemsAsked;
     bool debugPrivilege = true;
@@ -62,6 +66,15 @@ public:
         return it == memory.end() ? 0 : it->second;
     }
     std::int32_t value32(GameAddress a) const;
+    // Whether every byte of the game is as in this earlier copy of memory (a byte never
+    // written counts as 0).
+    bool holdsTheBytesOf(const std::map<GameAddress, std::uint8_t>& earlier) const {
+        for (const auto& [address, value] : memory)
+            if (const auto it = earlier.find(address); value != (it == earlier.end() ? 0 : it->second)) return false;
+        for (const auto& [address, value] : earlier)
+            if (byte(address) != value) return false;
+        return true;
+    }
     void quitGame() {
         windowPresent = false;
         ++gameRun;

@@ -4,6 +4,7 @@
 #include "advanced/ui/EditorControls.h"
 #include "advanced/ui/TypedLengthValidator.h"
 #include "gamelink/GameLink.h"
+#include "ui/GameAccessMessage.h"
 #include "ui/UiServices.h"
 
 #include <QLineEdit>
@@ -38,12 +39,13 @@ void CodeBoxes::read(FirstReadFailure rule) {
 }
 
 void CodeBoxes::write() {
-    if (!link_.FindGame()) return;
     std::vector<std::string> texts;
     texts.reserve(entries_.size());
     for (const Entry& e : entries_) texts.push_back(e.site.address ? e.box->text().toStdString() : std::string());
     const CodeValues values = codeValues(texts);
-    writeCodes(link_, sites(), values.values);
+    const WriteOutcome outcome = writeCodes(link_, sites(), values.values);
+    if (outcome == WriteOutcome::NoGame) return;
+    if (outcome == WriteOutcome::Refused) showWriteRefused(ui_, &window_, link_);
     // A number that does not fit would land in the game cut to its low byte: it is left out.
     if (values.outOfRange.empty()) return;
     QStringList refused;
@@ -53,8 +55,7 @@ void CodeBoxes::write() {
 }
 
 void CodeBoxes::restore() {
-    if (!link_.FindGame()) return;
-    restoreCodes(link_, sites());
+    if (restoreCodes(link_, sites()) == WriteOutcome::Refused) showWriteRefused(ui_, &window_, link_);
 }
 
 }  // namespace torvane

@@ -17,7 +17,8 @@ class UiServices;
 
 // The boxes of an advanced editor and the sites behind them, in the order every operation
 // visits them. Each operation attaches to the game first (FindGame) and ends silently when
-// the game is not there.
+// the game is not there. A write or restore goes in whole or not at all: when the game refuses
+// a site, the sites already written are put back and the user is told so.
 class CodeBoxes {
 public:
     // What a read does when the read of the first site fails.

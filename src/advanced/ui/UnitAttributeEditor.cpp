@@ -2,8 +2,10 @@
 
 #include "advanced/AirSupportKey.h"
 #include "advanced/LivePatch.h"
+#include "advanced/SiteWrites.h"
 #include "advanced/UnitAttributeColumn.h"
 #include "ui/AppContext.h"
+#include "ui/GameAccessMessage.h"
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WrappingButton.h"
@@ -195,9 +197,9 @@ void UnitAttributeEditor::buildPatchColumn() {
         const std::string on(patch.onButton);
         const std::string restore(patch.restoreButton);
         connect(addButton(this, on.c_str(), fromUtf8(patch.onCaption), 4200, next(), 1215, 495),
-                &QPushButton::clicked, this, [this, &patch] { patch.switchOn(link_); });
+                &QPushButton::clicked, this, [this, &patch] { tellRefusal(patch.switchOn(link_)); });
         connect(addButton(this, restore.c_str(), fromUtf8(patch.restoreCaption), 4200, next(), 1215, 495),
-                &QPushButton::clicked, this, [this, &patch] { patch.restore(link_); });
+                &QPushButton::clicked, this, [this, &patch] { tellRefusal(patch.restore(link_)); });
     }
     connect(addButton(this, "Command10", QStringLiteral("单位一键还原"), 4200, 6600, 1215, 495), &QPushButton::clicked,
             this, [this] { restoreUnits(); });
@@ -265,11 +267,11 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     connect(writeCodeButton_, &QPushButton::clicked, this, &UnitAttributeEditor::writeKeyCode);
     holdFlagButton_ = addButton(frame, "Command29", QString(), 0, 0, 0, 0);
     holdFlagButton_->hide();
-    connect(holdFlagButton_, &QPushButton::clicked, this, [this] { AirSupportKey::holdFlag(link_); });
+    connect(holdFlagButton_, &QPushButton::clicked, this, &UnitAttributeEditor::holdKeyFlag);
 
     keyLockTimer_ = new QTimer(this);
     keyLockTimer_->setObjectName(QStringLiteral("Timer1"));
-    connect(keyLockTimer_, &QTimer::timeout, this, [this] { AirSupportKey::holdFlag(link_); });
+    connect(keyLockTimer_, &QTimer::timeout, this, &UnitAttributeEditor::holdKeyFlag);
 
     keyLockBox_ = new QCheckBox(QStringLiteral("空中支援按键锁"), frame);
     keyLockBox_->setObjectName(QStringLiteral("Check1"));
@@ -297,7 +299,22 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     }
 }
 
-void UnitAttributeEditor::writeKeyCode() { AirSupportKey::writeCode(link_, keyCodeBox_->text().toStdString()); }
+void UnitAttributeEditor::writeKeyCode() {
+    tellRefusal(AirSupportKey::writeCode(link_, keyCodeBox_->text().toStdString()));
+}
+
+void UnitAttributeEditor::holdKeyFlag() {
+    const WriteOutcome outcome = AirSupportKey::holdFlag(link_);
+    if (outcome == WriteOutcome::Written) keyFlagRefusalShown_ = false;
+    // Said once while the writes keep being refused, not on every tick of the lock.
+    if (outcome != WriteOutcome::Refused || keyFlagRefusalShown_) return;
+    keyFlagRefusalShown_ = true;  // before the box: the lock goes on ticking under it
+    showWriteRefused(context_.ui, this, link_);
+}
+
+void UnitAttributeEditor::tellRefusal(WriteOutcome outcome) {
+    if (outcome == WriteOutcome::Refused) showWriteRefused(context_.ui, this, link_);
+}
 
 QLineEdit* UnitAttributeEditor::box(int row, AttributeColumn column) const {
     return attributeBoxes_[static_cast<std::size_t>(4 * (row - 1) + static_cast<int>(column))];
@@ -314,30 +331,48 @@ void UnitAttributeEditor::readColumn(AttributeColumn column) {
 }
 
 void UnitAttributeEditor::writeColumns(std::initializer_list<AttributeColumn> columns) {
-    QStringList refused;
+    std::vector<SiteWrite> writes;
+    QStringList outOfRange;
     for (AttributeColumn column : columns) {
         std::vector<std::string> texts;
         for (int row = 1; row <= UnitAttributeMap::kRows; ++row) texts.push_back(box(row, column)->text().toStdString());
-        for (int row : UnitAttributeColumn::write(link_, column, texts))
-            refused << QStringLiteral("%1 %2：%3").arg(fromUtf8(UnitAttributeMap::unitLabel(row)),
-                                                       kColumnNames[static_cast<std::size_t>(column)],
-                                                       box(row, column)->text());
+        const UnitAttributeColumn::Writes columnWrites = UnitAttributeColumn::write(column, texts);
+        writes.insert(writes.end(), columnWrites.writes.begin(), columnWrites.writes.end());
+        for (int row : columnWrites.outOfRange)
+            outOfRange << QStringLiteral("%1 %2：%3").arg(fromUtf8(UnitAttributeMap::unitLabel(row)),
+                                                          kColumnNames[static_cast<std::size_t>(column)],
+                                                          box(row, column)->text());
     }
+    const WriteOutcome outcome = writeAllOrNothing(link_, writes);
+    if (outcome == WriteOutcome::NoGame) return;
+    tellRefusal(outcome);
     // A number that does not fit its site would land in the game cut to other bytes.
-    if (!refused.isEmpty())
-        context_.ui.message(this, QStringLiteral("以下数值超出范围，没有写入游戏：\n") + refused.join(QLatin1Char('\n')));
+    if (!outOfRange.isEmpty())
+        context_.ui.message(this, QStringLiteral("以下数值超出范围，没有写入游戏：\n") + outOfRange.join(QLatin1Char('\n')));
 }
 
-void UnitAttributeEditor::restoreColumn(AttributeColumn column) { UnitAttributeColumn::restore(link_, column); }
-
-void UnitAttributeEditor::restoreUnits() {
-    for (AttributeColumn column : kAttributeColumns) restoreColumn(column);
-    for (AttributeColumn column : kAttributeColumns) readColumn(column);
+void UnitAttributeEditor::restoreColumn(AttributeColumn column) {
+    tellRefusal(writeAllOrNothing(link_, UnitAttributeMap::restoreWrites(column)));
 }
+
+void UnitAttributeEditor::restoreUnits() { restoreUnitsAfter({}); }
 
 void UnitAttributeEditor::restoreAll() {
-    for (const LivePatch& patch : LivePatch::all()) patch.restore(link_);
-    restoreUnits();
+    std::vector<SiteWrite> patchWrites;
+    for (const LivePatch& patch : LivePatch::all()) {
+        const std::vector<SiteWrite> stock = patch.writes(false);
+        patchWrites.insert(patchWrites.end(), stock.begin(), stock.end());
+    }
+    restoreUnitsAfter(patchWrites);
+}
+
+void UnitAttributeEditor::restoreUnitsAfter(std::vector<SiteWrite> writes) {
+    for (AttributeColumn column : kAttributeColumns) {
+        const std::vector<SiteWrite> stock = UnitAttributeMap::restoreWrites(column);
+        writes.insert(writes.end(), stock.begin(), stock.end());
+    }
+    tellRefusal(writeAllOrNothing(link_, writes));
+    for (AttributeColumn column : kAttributeColumns) readColumn(column);
 }
 
 void UnitAttributeEditor::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advanced/SiteWrites.h"
 #include "advanced/UnitAttributeMap.h"
 #include "gamelink/GameLink.h"
 
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -41,6 +43,10 @@ private:
     void buildKeyLock(QWidget* frame);
     // The air-support key's code, as the hidden box Text101 holds it, written into the game.
     void writeKeyCode();
+    // The key lock's flag, written on every tick of its timer.
+    void holdKeyFlag();
+    // Tells the user when the game refused a write (its sites are back as they were).
+    void tellRefusal(WriteOutcome outcome);
     QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                            int width, int height);
 
@@ -49,7 +55,10 @@ private:
     void writeColumns(std::initializer_list<AttributeColumn> columns);
     void restoreColumn(AttributeColumn column);
     void restoreUnits();  // Command10: the four restores, then the four reads
-    void restoreAll();    // Command27
+    void restoreAll();    // Command27: the patches' restores first
+    // The given writes and the four columns' restores in one write into the game, all or
+    // none, then the four reads.
+    void restoreUnitsAfter(std::vector<SiteWrite> writes);
 
     AppContext& context_;
     GameLink link_;
@@ -59,6 +68,7 @@ private:
     QPushButton* writeCodeButton_ = nullptr;  // code write
     QCheckBox* keyLockBox_ = nullptr;
     QTimer* keyLockTimer_ = nullptr;
+    bool keyFlagRefusalShown_ = false;  // the lock's refused flag write was said, none written since
 };
 
 }  // namespace torvane

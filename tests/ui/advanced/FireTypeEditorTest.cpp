@@ -99,6 +99,7 @@ void FireTypeEditorTest::readFillsEveryBoxWithItsSite() {
     QCOMPARE(lockedBoxTexts(window), QStringList(3, kLocked));
 
     // Written back as read, the locked boxes still untouched.
+    f.platform.unreadable.clear();  // a site that cannot be read is not written either
     press(window, "Command2");
     Writes expected = allSites(GameEdition::Base, 0);
     for (auto& [address, value] : expected) value = f.platform.byte(address);

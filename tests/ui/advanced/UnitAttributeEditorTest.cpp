@@ -252,8 +252,9 @@ void UnitAttributeEditorTest::unitRestoreWritesStockAndReadsBack() {
     Writes sixteenToSeventeen{{0x46B109, 75}, {0x46B17A, 18}, {0x46B4CE, 7}};
     QVERIFY(at(sixteenToSeventeen));
 
-    // Four restores and four reads, each attaching on its own (one window lookup each).
-    QCOMPARE(platform_.lookups, 8);
+    // The four restores in one write, then four reads, each attaching on its own (one window
+    // lookup each).
+    QCOMPARE(platform_.lookups, 1 + 4);
     QCOMPARE(box(19, 2)->text(), QStringLiteral("152"));  // the low byte of 920
     QCOMPARE(box(2, 1)->text(), QStringLiteral("430"));
     QCOMPARE(box(14, 1)->text(), QStringLiteral("430"));
@@ -280,7 +281,7 @@ void UnitAttributeEditorTest::restoreAllRunsItsStepsInOrder() {
     QVERIFY(platform_.writes.size() > patches.size());
     QCOMPARE(Writes(platform_.writes.begin(), platform_.writes.begin() + static_cast<std::ptrdiff_t>(patches.size())), patches);
     QCOMPARE(platform_.writes[patches.size()], (std::pair<GameAddress, std::uint8_t>{0x45BDD4, 180}));
-    QCOMPARE(platform_.lookups, 6 + 4 + 4);
+    QCOMPARE(platform_.lookups, 1 + 4);  // the restores in one write, then the four reads
     // All four columns freshly read: no box of rows 1..22 keeps its old text.
     for (int row = 1; row <= 22; ++row)
         for (int column = 1; column <= 4; ++column) QVERIFY(box(row, column)->text() != QStringLiteral("?"));
