@@ -1,5 +1,5 @@
 # Sourced by the test scripts. A test that cannot run fails the run; TORVANE_ALLOW_SKIP (kinds:
-# display, root, symlinks; for a developer's own machine, never set by the scripts for the
+# display, root; for a developer's own machine, never set by the scripts for the
 # whole run) turns such a failure into a skip. Every skip so allowed is appended to the file
 # TORVANE_SKIP_LOG names, and the script that made that file lists them when it ends.
 if [[ -z ${TORVANE_SKIP_LOG:-} ]]; then

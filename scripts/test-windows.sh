@@ -15,5 +15,4 @@ qt=$(bash scripts/build-qt-windows.sh)
 "$qt/bin/qt-cmake" -S . -B build-test-windows-ui -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DTORVANE_WERROR=ON
 cmake --build build-test-windows-ui -j2
-(cd build-test-windows-ui && TORVANE_ALLOW_SKIP=${TORVANE_ALLOW_SKIP:+$TORVANE_ALLOW_SKIP,}symlinks \
-  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --no-tests=error -j2)
+(cd build-test-windows-ui && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --no-tests=error -j2)

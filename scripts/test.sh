@@ -20,10 +20,7 @@ cmake --build build-test -j2
 cmake -S . -B build-test-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DTORVANE_BUILD_UI=OFF -DTORVANE_WERROR=ON
 cmake --build build-test-windows -j2
-# Wine makes no symbolic links: the one test that needs them is allowed to skip there, and is
-# listed at the end.
-(cd build-test-windows && TORVANE_ALLOW_SKIP=${TORVANE_ALLOW_SKIP:+$TORVANE_ALLOW_SKIP,}symlinks \
-  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --no-tests=error)
+(cd build-test-windows && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --no-tests=error)
 
 # The whole program built for Windows: torvane.exe, every window test under wine64 and
 # torvane.exe against the Windows stand-in. It needs Qt for Windows, built from Debian's source

@@ -11,7 +11,7 @@ namespace torvane::test {
 // at its end.
 //
 // Kinds: "display" (no X display for the stand-in game), "root" (acting as other users needs
-// root), "symlinks" (the file system makes no symbolic links).
+// root).
 bool skipAllowed(const std::string& kind);
 
 // Whether the skip is allowed; an allowed one is recorded with the test's name and reason.
