@@ -3,7 +3,6 @@
 // helper's capability cannot be raised or lowered again.
 #include "AccessHelper.h"
 #include "StandInProcess.h"
-#include "TempFolder.h"
 #include "TestUsers.h"
 #include "gamelink/AccessProtocol.h"
 #include "gamelink/AccessServer.h"

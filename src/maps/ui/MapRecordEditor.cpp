@@ -6,7 +6,6 @@
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
-#include "maps/EdtImage.h"
 #include "maps/MapFileLimits.h"
 #include "maps/RecordScan.h"
 #include "maps/UnitNameTable.h"
