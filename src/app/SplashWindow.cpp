@@ -1,6 +1,7 @@
 #include "app/SplashWindow.h"
 
 #include "app/SkinKit.h"
+#include "common/InstallLayout.h"
 #include "common/Version.h"
 #include "ui/AppContext.h"
 #include "ui/Twips.h"
@@ -8,6 +9,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -35,6 +38,10 @@ namespace {
 
 const QString kDefaultSkinFile = QStringLiteral("XinChunDaJie.she");
 const QString kMainWindow = QStringLiteral("tyxgq");
+
+// Where the default skin came from: said (as info, QT_LOGGING_RULES="torvane.skin.info=true")
+// when it is attached, and always when it is found nowhere.
+Q_LOGGING_CATEGORY(skinLog, "torvane.skin", QtWarningMsg)
 
 // The radar emblem: a dish with range rings, a cross and a sweeping beam with a contact.
 void paintEmblem(QPainter& p, QPointF centre, double radius) {
@@ -203,12 +210,31 @@ SplashWindow::SplashWindow(AppContext& context, QWidget* parent)
 }
 
 // The skin steps need no guard: the kit does nothing with a skin it cannot attach, and a
-// missing default skin leaves the built-in one.
+// missing default skin leaves the built-in one. The default skin is looked for beside the
+// program, then where an installed program keeps it; the skin chooser starts in the folder
+// where it was found.
 void SplashWindow::load() {
     SkinH_Attach();
     skinFolder_ = context_.programFolder + QLatin1Char('/');
+    QStringList lookedIn;
+    bool found = false;
+    for (const std::string& folder : InstallLayout::skinFolders(context_.programFolder.toStdString())) {
+        const QString candidate = QString::fromStdString(folder) + QLatin1Char('/');
+        lookedIn << QDir::cleanPath(candidate);
+        if (QFileInfo::exists(candidate + kDefaultSkinFile)) {
+            skinFolder_ = candidate;
+            found = true;
+            break;
+        }
+    }
     const QString path = skinFolder_ + kDefaultSkinFile;
-    if (QFileInfo::exists(path)) SkinH_AttachEx(path, QString());
+    if (found) {
+        SkinH_AttachEx(path, QString());
+        qCInfo(skinLog).noquote() << QStringLiteral("使用皮肤文件 %1").arg(QDir::cleanPath(path));
+    } else {
+        qCWarning(skinLog).noquote() << QStringLiteral("没有找到皮肤文件 %1（找过 %2），窗口使用内置皮肤。")
+                                            .arg(kDefaultSkinFile, lookedIn.join(QStringLiteral("、")));
+    }
     setWindowFlag(Qt::WindowStaysOnTopHint);
     // A tool window does not keep the program alive by default; the splash must, or a
     // program whose main window failed to open would linger without any window.
@@ -247,7 +273,7 @@ QString SplashWindow::GetFile() {
     OpenFileRequest request;
     request.title = QStringLiteral("选择皮肤...");
     request.filter = QStringLiteral("SkinSharp Skin File (*.she)");
-    request.startFolder = context_.programFolder + QStringLiteral("/skin");
+    request.startFolder = skinFolder_ + QStringLiteral("skin");
     choosingSkin_ = true;
     const QString chosen = context_.ui.openFileName(this, request);
     choosingSkin_ = false;

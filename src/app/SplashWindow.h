@@ -38,7 +38,7 @@ private:
     void attachListedSkin();
 
     AppContext& context_;
-    QString skinFolder_;  // the program's folder with a trailing separator
+    QString skinFolder_;  // the folder holding the skins, with a trailing separator
     // The skin dialog is modal and owned by this window: a hand-over while it is open waits
     // with the closing until the user has answered.
     bool choosingSkin_ = false;

@@ -12,6 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
+    // The installed desktop entry, so a desktop shows its name and icon for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.torvane.Torvane"));
     torvane::installQtChineseTranslation(app);
 
     // Held until the program ends; the file tools ask whether another copy was there first.

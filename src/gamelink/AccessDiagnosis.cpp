@@ -127,6 +127,9 @@ void diagnoseOpen(ProcessId pid, const AccessSources& src, Builder& b) {
     if (src.helperHasCapability == false)
         b.fix(AccessFix::HelperCapability,
               "给访问助手授权（只需一次，要用 root）：sudo setcap cap_sys_ptrace+ep " + shellWord(src.routes.helper));
+    else if (!src.helperHasCapability && !src.routes.helper.empty())
+        b.fix(AccessFix::InstallHelper, "没有找到访问助手 " + src.routes.helper +
+                                            "：安装 Torvane 的软件包，它会装好访问助手并给它授权。");
     b.fix(AccessFix::ScopeZero, "放开限制，直到下次重启：sudo sysctl kernel.yama.ptrace_scope=0");
 }
 

@@ -26,6 +26,7 @@ enum class AccessFix {
     EndTracer,          // end the program that traces the game
     Launcher,           // start the game through torvane-launch
     HelperCapability,   // setcap cap_sys_ptrace+ep on the access helper
+    InstallHelper,      // the access helper is not where the program looks for it
     ScopeZero,          // sysctl kernel.yama.ptrace_scope=0 until the next boot
     BootParameter,      // boot with proc_mem.force_override=always
 };

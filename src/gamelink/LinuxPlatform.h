@@ -19,7 +19,7 @@ namespace torvane {
 // helper. Without an X display no game is ever found.
 class LinuxPlatform final : public Platform {
 public:
-    explicit LinuxPlatform(AccessRoutes routes = AccessRoutes::besideProgram());
+    explicit LinuxPlatform(AccessRoutes routes = AccessRoutes::ofProgram());
     ~LinuxPlatform() override;
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;

@@ -1,6 +1,7 @@
 #include "gamelink/ProcMemOpener.h"
 
 #include "gamelink/AccessProtocol.h"
+#include "common/InstallLayout.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,16 +51,25 @@ int askLauncher(const std::string& path, ProcessId pid) {
 
 }  // namespace
 
-AccessRoutes AccessRoutes::besideProgram() {
-    AccessRoutes routes;
+AccessRoutes AccessRoutes::ofProgram() {
     char exe[4096];
     const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-        const std::string folder = folderOf(std::string(exe, static_cast<std::size_t>(n)));
-        routes.helper = folder + "/torvane-access";
-        routes.launcher = folder + "/torvane-launch";
-    }
+    AccessRoutes routes = n > 0 ? ofProgramIn(folderOf(std::string(exe, static_cast<std::size_t>(n)))) : AccessRoutes{};
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/') routes.runtimeDir = runtime;
+    return routes;
+}
+
+AccessRoutes AccessRoutes::ofProgramIn(const std::string& folder) {
+    AccessRoutes routes;
+    // The first place that holds the helper; none: where an installed one would be.
+    const std::vector<std::string> helpers = InstallLayout::helperPaths(folder);
+    routes.helper = helpers.back();
+    for (const std::string& helper : helpers)
+        if (::access(helper.c_str(), X_OK) == 0) {
+            routes.helper = helper;
+            break;
+        }
+    routes.launcher = folder + "/torvane-launch";
     return routes;
 }
 

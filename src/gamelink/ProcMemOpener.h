@@ -15,8 +15,11 @@ struct AccessRoutes {
     std::string launcher;    // torvane-launch, named in the fixes shown to the user
     std::string runtimeDir;  // where running launchers listen; empty: nowhere
 
-    // The helper and the launcher beside the running program; launchers in $XDG_RUNTIME_DIR.
-    static AccessRoutes besideProgram();
+    // The helper and the launcher of the running program (beside it, or where it is
+    // installed: InstallLayout); launchers in $XDG_RUNTIME_DIR.
+    static AccessRoutes ofProgram();
+    // The helper and the launcher of a program in that folder; no runtime folder.
+    static AccessRoutes ofProgramIn(const std::string& folder);
 };
 
 // An open /proc/<pid>/mem, shared by every handle given out for it. A read or write that

@@ -1,13 +1,17 @@
-// Linux: the parts of reaching the game's memory that are pure: the request the helper and the
-// launcher take, the translation of a sandboxed window's pid, and the causes and fixes named
-// when the memory can't be opened or written.
+// Linux: the parts of reaching the game's memory that need no game: where the program looks for
+// the helper, the request the helper and the launcher take, the translation of a sandboxed
+// window's pid, and the causes and fixes named when the memory can't be opened or written.
 #include "gamelink/AccessDiagnosis.h"
 #include "gamelink/AccessProtocol.h"
 #include "gamelink/HostPid.h"
+#include "gamelink/ProcMemOpener.h"
 #include "gamelink/ProcStatus.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -147,6 +151,41 @@ TEST(HostPid, TranslatesAWindowPidOutOfItsSandbox) {
     }
 }
 
+// The program finds the helper beside itself (a build folder) or where an installed program's
+// helper lies (bin/ -> libexec/torvane/); an empty file or one nobody may run is no helper.
+// Found nowhere, the installed place is named, for the message that says it is missing.
+TEST(AccessRoutes, FindTheHelperBesideTheProgramOrInstalled) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, std::filesystem::perms>> files;  // under the prefix
+        const char* helper;                                                 // expected, under the prefix
+    };
+    const auto exec = std::filesystem::perms(0755);
+    const Case cases[] = {
+        {"a build folder: beside the program", {{"bin/torvane-access", exec}}, "bin/torvane-access"},
+        {"installed", {{"libexec/torvane/torvane-access", exec}}, "bin/../libexec/torvane/torvane-access"},
+        {"both: the one beside the program",
+         {{"bin/torvane-access", exec}, {"libexec/torvane/torvane-access", exec}},
+         "bin/torvane-access"},
+        {"beside it but nobody may run it",
+         {{"bin/torvane-access", std::filesystem::perms(0644)}, {"libexec/torvane/torvane-access", exec}},
+         "bin/../libexec/torvane/torvane-access"},
+        {"nowhere: the installed place", {}, "bin/../libexec/torvane/torvane-access"},
+    };
+    for (const Case& c : cases) {
+        const test::TempFolder prefix;
+        std::filesystem::create_directories(prefix / "bin");
+        for (const auto& [file, perms] : c.files) {
+            std::filesystem::create_directories((prefix / file).parent_path());
+            std::ofstream(prefix / file) << "#!/bin/sh\n";
+            std::filesystem::permissions(prefix / file, perms);
+        }
+        const AccessRoutes routes = AccessRoutes::ofProgramIn((prefix / "bin").string());
+        EXPECT_EQ(routes.helper, (prefix / c.helper).string()) << c.what;
+        EXPECT_EQ(routes.launcher, (prefix / "bin/torvane-launch").string()) << c.what;
+    }
+}
+
 using Cause = AccessCause;
 using Fix = AccessFix;
 
@@ -212,9 +251,9 @@ TEST(AccessDiagnosis, NamesTheCausesFoundAndTheFixesThatApply) {
         {"Yama 1, the helper already has its capability", AccessFailure::Open,
          [&](FakeSystem& s) { mine(s), yama(s, "1\n"), s.helperHasCapability = true; }, {Cause::PtraceScope},
          {Fix::Launcher, Fix::ScopeZero}, {}},
-        {"Yama 1, no helper installed", AccessFailure::Open,
+        {"Yama 1, no helper installed: where it was looked for", AccessFailure::Open,
          [&](FakeSystem& s) { mine(s), yama(s, "1\n"), s.helperHasCapability = std::nullopt; }, {Cause::PtraceScope},
-         {Fix::Launcher, Fix::ScopeZero}, {}},
+         {Fix::Launcher, Fix::InstallHelper, Fix::ScopeZero}, {"没有找到访问助手 /opt/torvane/torvane-access"}},
         {"Yama 1, a helper path a shell must quote", AccessFailure::Open,
          [&](FakeSystem& s) { mine(s), yama(s, "1\n"), s.helper = "/home/al ice/it's/torvane-access"; },
          {Cause::PtraceScope}, {Fix::Launcher, Fix::HelperCapability, Fix::ScopeZero},

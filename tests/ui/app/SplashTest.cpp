@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,14 +97,28 @@ private slots:
         ui_.messages.clear();
     }
 
+    // The default skin beside the program (a build folder) or, installed, in the prefix's data
+    // folder seen from its bin folder; found nowhere, the built-in skin and a line saying so.
     void handsOverAfterThreeSecondsAndCloses_data() {
-        QTest::addColumn<bool>("skinFileThere");
-        QTest::newRow("no skin file: default skin") << false;
-        QTest::newRow("skin file beside the program") << true;
+        QTest::addColumn<QString>("skinAt");  // from the program's folder; empty: nowhere
+        QTest::newRow("no skin file: default skin") << QString();
+        QTest::newRow("skin file beside the program") << QStringLiteral(".");
+        QTest::newRow("installed: skin file in the data folder") << QStringLiteral("../share/torvane");
     }
     void handsOverAfterThreeSecondsAndCloses() {
-        QFETCH(bool, skinFileThere);
-        if (skinFileThere) QVERIFY(writeFile(path(QStringLiteral("XinChunDaJie.she")), kRedSkin));
+        QFETCH(QString, skinAt);
+        const QTemporaryDir prefix;
+        const QString programFolder = prefix.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(programFolder));
+        const bool skinFileThere = !skinAt.isEmpty();
+        if (skinFileThere) {
+            const QString folder = QDir::cleanPath(programFolder + QLatin1Char('/') + skinAt);
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(writeFile(folder + QStringLiteral("/XinChunDaJie.she"), kRedSkin));
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                "^没有找到皮肤文件 XinChunDaJie\\.she（找过 .*/bin、.*/share/torvane），窗口使用内置皮肤。$")));
+        }
 
         QPointer<SplashWindow> splash;
         bool splashUpAtHandOver = false;
@@ -114,7 +129,7 @@ private slots:
             w->setObjectName(QStringLiteral("tyxgq"));
             return w;
         });
-        AppContext context{platform_, ui_, windows, folder_.path()};
+        AppContext context{platform_, ui_, windows, programFolder};
 
         QElapsedTimer clock;
         clock.start();
