@@ -12,6 +12,8 @@ packages=(
   # Qt for Windows from Debian's source (scripts/build-qt-windows.sh); fonts for Wine
   dpkg-dev xz-utils perl fontconfig
   clang libclang-rt-14-dev
+  # the Debian package and its checks (scripts/build-deb.sh, scripts/test-package.sh)
+  desktop-file-utils appstream lintian bash-completion
 )
 
 missing=()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with warnings as errors and runs every test:
-# the Linux build (core, windows, end to end against the stand-in game under Xvfb), then the
-# Windows build of the core, cross-built with mingw-w64 and run under wine64, the whole program
-# built for Windows with its window tests (building Qt for Windows first on a fresh machine),
-# and a short run of the fuzz targets.
+# the Linux build (core, windows, end to end against the stand-in game under Xvfb) and its
+# Debian package (installed, checked and removed again), then the Windows build of the core,
+# cross-built with mingw-w64 and run under wine64, the whole program built for Windows with its
+# window tests (building Qt for Windows first on a fresh machine), and a short run of the fuzz
+# targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,9 @@ source scripts/allowed-skips.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANE_WERROR=ON -DTORVANE_BUILD_BENCH=ON
 cmake --build build-test -j2
 (cd build-test && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure --no-tests=error -j2)
+
+# The Debian package, made from the same build: validated, installed, checked and removed.
+bash scripts/test-package.sh build-test
 
 # The core again, built for Windows (mingw-w64) and run under wine64, the Windows backend of
 # the game link against the Windows build of the stand-in game included.
