@@ -3,17 +3,17 @@
 // click.
 //
 //   torvane-locator-driver [--show NAME]... [--tick NAME/CHECK]... [--locator] [--key-lock]
-//                          [--other-windows N] [--quit-after SECONDS]
+//                          [--quit-after SECONDS]
 //
 //   --show NAME         shows the window registered under NAME (dingwei, 进阶窗口 ...)
 //   --tick NAME/CHECK   shows that window and ticks its check box CHECK (dingwei/Check1)
 //   --locator           shows dingwei with both continuous reads ticked
 //   --key-lock          shows 进阶2 (the unit attribute editor) with its air-support key lock (Check1) ticked, when the
 //                       program has that window
-//   --other-windows N   puts N plain top-level X windows on the display besides
 //   --quit-after S      ends after S seconds and reports what the windows did
 #include "app/ToolWindows.h"
 #include "ui/AppContext.h"
+#include "ui/Tick.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 #include "gamelink/Platform.h"
@@ -25,12 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -47,23 +43,6 @@ public:
     bool anotherCopyRunning() const override { return false; }
 };
 
-// Plain top-level windows of another X client, so the game is looked for among others.
-Display* openOtherWindows(int count) {
-    if (count <= 0) return nullptr;
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return nullptr;
-    const int screen = DefaultScreen(d);
-    for (int i = 0; i < count; ++i) {
-        const Window w = XCreateSimpleWindow(d, RootWindow(d, screen), 600 + 12 * i, 40 + 24 * i, 240, 90, 1,
-                                             BlackPixel(d, screen), WhitePixel(d, screen));
-        const std::string title = "Other window " + std::to_string(i + 1);
-        XStoreName(d, w, title.c_str());
-        XMapWindow(d, w);
-    }
-    XFlush(d);
-    return d;
-}
-
 void tick(QWidget* window, const char* name) {
     if (auto* box = window->findChild<QCheckBox*>(QLatin1String(name)); box && !box->isChecked()) box->click();
 }
@@ -75,18 +54,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QStringList shown, ticked;
     bool locator = false, keyLock = false;
-    int otherWindows = 0, quitAfter = 0;
+    int quitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--show") == 0 && hasValue) shown << QString::fromUtf8(argv[++i]);
         else if (std::strcmp(argv[i], "--tick") == 0 && hasValue) ticked << QString::fromUtf8(argv[++i]);
         else if (std::strcmp(argv[i], "--locator") == 0) locator = true;
         else if (std::strcmp(argv[i], "--key-lock") == 0) keyLock = true;
-        else if (std::strcmp(argv[i], "--other-windows") == 0 && hasValue) otherWindows = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--quit-after") == 0 && hasValue) quitAfter = std::atoi(argv[++i]);
     }
 
-    Display* others = openOtherWindows(otherWindows);
     auto platform = torvane::makeSystemPlatform();
     QuietUiServices ui;
     torvane::WindowRegistry windows;
@@ -120,7 +97,7 @@ int main(int argc, char** argv) {
             if (locator) std::printf("locator: %lld different X readings\n", static_cast<long long>(readings.size()));
             if (QWidget* editor = windows.find(QStringLiteral("进阶2"))) {
                 const auto* check = editor->findChild<QCheckBox*>(QStringLiteral("Check1"));
-                const auto* timer = editor->findChild<QTimer*>(QStringLiteral("Timer1"));
+                const auto* timer = editor->findChild<torvane::Tick*>(QStringLiteral("Timer1"));
                 std::printf("key lock: Check1 %s, Timer1 %s\n", check && check->isChecked() ? "ticked" : "not ticked",
                             timer && timer->isActive() ? "running" : "stopped");
             }
@@ -128,7 +105,5 @@ int main(int argc, char** argv) {
             QApplication::exit(0);
         });
     }
-    const int result = QApplication::exec();
-    if (others) XCloseDisplay(others);
-    return result;
+    return QApplication::exec();
 }

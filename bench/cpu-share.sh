@@ -1,8 +1,10 @@
-# Shared by the whole-process CPU benchmarks (sourced, not run): a private X display, the
-# stand-in game, and a process's CPU time.
+# Shared by the whole-process CPU benchmarks (sourced, not run): a private X display with
+# other windows on it, the stand-in game, and a process's CPU time.
 #
-#   cpu_bench_start BUILD_DIR DRIVER_NAME   checks both programs, starts Xvfb and the stand-in;
-#                                            sets work, standin, standin_pid, driver, pids
+#   cpu_bench_start BUILD_DIR DRIVER_NAME   checks the programs, starts Xvfb, 60 plain windows
+#                                            of another client (TORVANE_BENCH_OTHER_WINDOWS to
+#                                            change the number) and the stand-in; sets work,
+#                                            standin, standin_pid, driver, pids
 #   cpu_ticks PID                            utime + stime in clock ticks
 #   cpu_share TICKS_BEFORE TICKS_AFTER T0 T1 the ticks as a percentage of one core
 #   now                                      seconds since the epoch, with a fraction
@@ -10,7 +12,8 @@
 cpu_bench_start() {
     standin=$1/tools/torvane-standin
     driver=$1/bench/$2
-    for exe in "$standin" "$driver"; do
+    local others=$1/bench/torvane-other-windows
+    for exe in "$standin" "$driver" "$others"; do
         [[ -x $exe ]] || { echo "missing $exe (configure with -DTORVANE_BUILD_BENCH=ON and build)" >&2; exit 2; }
     done
 
@@ -25,6 +28,12 @@ cpu_bench_start() {
     pids+=($!)
     for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
     export DISPLAY=":$n"
+
+    # The game is looked for among the windows of a desktop, not alone on the display.
+    "$others" "${TORVANE_BENCH_OTHER_WINDOWS:-60}" >"$work/others.out" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do grep -q '^ready' "$work/others.out" && break; sleep 0.05; done
+    grep -q '^ready' "$work/others.out" || { echo "the other windows did not open" >&2; exit 2; }
 
     # The stand-in says "ready <pid>" once its window is up.
     "$standin" </dev/null >"$work/standin.out" 2>&1 &

@@ -7,9 +7,9 @@
 # Needs a build configured with -DTORVANE_BUILD_BENCH=ON (for torvane-locator-driver) and
 # Xvfb. Starts a private X display, the stand-in game (its view drifting) and the program's
 # windows from its own registry: dingwei with both check boxes ticked and 进阶2 with its key
-# lock (Check1) ticked, plus a dozen plain windows of another client. Lets them run for
+# lock (Check1) ticked, among 60 plain windows of another client. Lets them run for
 # SECONDS after a short warm-up and reports the program's utime+stime from /proc/<pid>/stat
-# as a share of one core. Goal: under 1%; the script fails at 3% or more, or when the
+# as a share of one core. Goal: under 0.5%; the script fails at 3% or more, or when the
 # locator did not follow the stand-in's view. When the program has no window 进阶2, it says
 # so and measures without the key lock.
 set -euo pipefail
@@ -19,7 +19,7 @@ warmup=3
 source "$(dirname "$0")/cpu-share.sh"
 cpu_bench_start "${1:-build}" torvane-locator-driver
 
-QT_QPA_PLATFORM=xcb "$driver" --locator --key-lock --other-windows 12 --quit-after $((warmup + seconds + 2)) \
+QT_QPA_PLATFORM=xcb "$driver" --locator --key-lock --quit-after $((warmup + seconds + 2)) \
     >"$work/driver.out" 2>"$work/driver.err" &
 driver_pid=$!
 pids+=("$driver_pid")
@@ -37,7 +37,7 @@ hz=$(getconf CLK_TCK)
 share=$(cpu_share "$ticks0" "$ticks1" "$t0" "$t1")
 cat "$work/driver.out"
 echo "program CPU: ${share}% of one core over $(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.1f", b-a}') s" \
-     "($((ticks1 - ticks0)) ticks of 1/${hz} s); goal < 1%, limit < 3%"
+     "($((ticks1 - ticks0)) ticks of 1/${hz} s); goal < 0.5%, limit < 3%"
 readings=$(sed -n 's/^locator: \([0-9]*\) different X readings$/\1/p' "$work/driver.out")
 [[ ${readings:-0} -ge 3 ]] || { echo "the locator did not follow the stand-in's view" >&2; exit 1; }
 awk -v s="$share" 'BEGIN { exit !(s < 3) }' || { echo "over the 3% limit" >&2; exit 1; }

@@ -7,8 +7,8 @@
 # Xvfb. Starts a private X display, the stand-in game and the main window with every lock
 # ticked (torvane-trainer-driver --tick-all), lets them run for SECONDS after a short
 # warm-up, and reports the window's utime+stime from /proc/<pid>/stat as a share of one
-# core. Goal: under 0.5%; the script fails at 2% or more, or when the locks did not reach
-# the stand-in.
+# core, on a display with 60 other windows. Goal: under 0.1%; the script fails at 2% or
+# more, or when the locks did not reach the stand-in.
 set -euo pipefail
 
 seconds=${2:-60}
@@ -32,7 +32,7 @@ money=$(dd if="/proc/$standin_pid/mem" bs=1 skip=$((0x70B18C)) count=4 2>/dev/nu
 hz=$(getconf CLK_TCK)
 share=$(cpu_share "$ticks0" "$ticks1" "$t0" "$t1")
 echo "trainer CPU: ${share}% of one core over $(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.1f", b-a}') s" \
-     "($((ticks1 - ticks0)) ticks of 1/${hz} s); goal < 0.5%, limit < 2%"
+     "($((ticks1 - ticks0)) ticks of 1/${hz} s); goal < 0.1%, limit < 2%"
 echo "stand-in BlueMoney (base edition): $money"
 [[ $money == 88888 ]] || { echo "the locks did not reach the stand-in" >&2; exit 1; }
 awk -v s="$share" 'BEGIN { exit !(s < 2) }' || { echo "over the 2% limit" >&2; exit 1; }

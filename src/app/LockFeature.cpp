@@ -1,5 +1,6 @@
 #include "app/LockFeature.h"
 
+#include "ui/Tick.h"
 #include "ui/Twips.h"
 #include "common/NumberText.h"
 
@@ -7,7 +8,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace torvane {
 namespace {
@@ -74,10 +74,10 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
     connect(check_, &QCheckBox::toggled, this, [this] {
         for (const Box& box : boxes_) markUnusable(box);
     });
-    timer_ = new QTimer(&window.widget);
+    timer_ = new Tick(window.ticks, &window.widget);
     timer_->setObjectName(QString::fromLatin1(row.timer));
     timer_->setInterval(kTickMs);
-    connect(timer_, &QTimer::timeout, this, &LockFeature::tick);
+    connect(timer_, &Tick::timeout, this, &LockFeature::tick);
 }
 
 std::vector<LockFeature::Target> LockFeature::targetsFor(const LockFeatureRow& row, GameEdition edition) {

@@ -2,7 +2,7 @@
 
 #include "app/LockFeatureTable.h"
 #include "gamelink/GameEdition.h"
-#include "gamelink/PerCallGameLink.h"
+#include "gamelink/TrainerGameLink.h"
 
 #include <QObject>
 #include <QString>
@@ -14,13 +14,15 @@
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
-class QTimer;
 class QWidget;
 
 namespace torvane {
 
-// A check box with its value boxes and a 200 ms timer that, while the box is ticked,
-// rewrites the feature's game variables through the main window's per-call link, at the
+class Tick;
+class TickScheduler;
+
+// A check box with its value boxes and a 200 ms tick of the program's scheduler that, while the box is ticked,
+// rewrites the feature's game variables through the main window's link, at the
 // addresses of the edition the main window's option buttons select at that tick. A value
 // box whose text the lock cannot use (not a number, or out of the signed 32-bit range) is
 // skipped by the writes and shows it: a red frame and a tooltip with the accepted range, as
@@ -28,11 +30,12 @@ namespace torvane {
 // is usable.
 class LockFeature final : public QObject {
 public:
-    // What the feature needs of its window: the link, the game's process id as the watch
-    // last found it, and the option button that selects the base edition.
+    // What the feature needs of its window: the scheduler, the link, the game's process id as
+    // the watch last found it, and the option button that selects the base edition.
     struct Window {
         QWidget& widget;
-        PerCallGameLink& link;
+        TickScheduler& ticks;
+        TrainerGameLink& link;
         const ProcessId& gamePid;
         const QAbstractButton& baseEdition;
     };
@@ -42,7 +45,7 @@ public:
     LockFeature(const LockFeatureRow& row, const Window& window);
 
     QCheckBox* checkBox() const { return check_; }
-    QTimer* timer() const { return timer_; }
+    Tick* timer() const { return timer_; }
     bool runsWithoutGame() const { return runsWithoutGame_; }
     bool hasBoxSync() const { return !syncTicked_.isNull(); }
 
@@ -71,11 +74,11 @@ private:
     void markUnusable(const Box& box);
     static std::vector<Target> targetsFor(const LockFeatureRow& row, GameEdition edition);
 
-    PerCallGameLink& link_;
+    TrainerGameLink& link_;
     const ProcessId& gamePid_;
     const QAbstractButton& baseEdition_;
     QCheckBox* check_ = nullptr;
-    QTimer* timer_ = nullptr;
+    Tick* timer_ = nullptr;
     std::array<Box, 2> boxes_;
     std::array<std::vector<Target>, 2> targets_;  // Base, WarManiac; empty where the edition has none
     bool idleKeepsBoxes_ = false;

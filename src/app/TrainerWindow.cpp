@@ -5,6 +5,7 @@
 #include "app/TrainerArt.h"
 #include "common/Version.h"
 #include "ui/GameAccessMessage.h"
+#include "ui/Tick.h"
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
@@ -17,7 +18,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 #include <QUrl>
 
 namespace torvane {
@@ -47,7 +47,7 @@ QLabel* pictureLabel(const char* name, const QPixmap& picture, const QRect& plac
     return label;
 }
 
-void startIfIdle(QTimer* timer) {
+void startIfIdle(Tick* timer) {
     // A running timer keeps its rhythm: restarting it on every watch tick would delay its ticks.
     if (!timer->isActive()) timer->start();
 }
@@ -73,18 +73,11 @@ TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
     buildButtons();
     buildFooter();
 
-    watch_ = new QTimer(this);
-    watch_->setObjectName(QStringLiteral("Timer1"));
-    watch_->setInterval(kWatchMs);
-    connect(watch_, &QTimer::timeout, this, &TrainerWindow::watchTick);
-    watch_->start();
-
+    watch_ = context_.ticks.every(std::chrono::milliseconds(kWatchMs), this, [this] { watchTick(); },
+                                  QStringLiteral("Timer1"));
     // The box sync runs from the start until the first watch tick that finds no game.
-    boxSync_ = new QTimer(this);
-    boxSync_->setObjectName(QStringLiteral("Timer23"));
-    boxSync_->setInterval(kBoxSyncMs);
-    connect(boxSync_, &QTimer::timeout, this, &TrainerWindow::boxSyncTick);
-    boxSync_->start();
+    boxSync_ = context_.ticks.every(std::chrono::milliseconds(kBoxSyncMs), this, [this] { boxSyncTick(); },
+                                    QStringLiteral("Timer23"));
 }
 
 TrainerWindow::~TrainerWindow() = default;
@@ -118,7 +111,7 @@ void TrainerWindow::buildStatusRow() {
 }
 
 void TrainerWindow::buildLockFeatures() {
-    const LockFeature::Window window{*this, link_, gamePid_, *baseEdition_};
+    const LockFeature::Window window{*this, context_.ticks, link_, gamePid_, *baseEdition_};
     for (const LockFeatureRow& row : lockFeatureTable()) {
         auto* feature = new LockFeature(row, window);
         features_.push_back(feature);
@@ -219,7 +212,7 @@ void TrainerWindow::showEvent(QShowEvent* event) {
 }
 
 void TrainerWindow::watchTick() {
-    searchedTitle_ = PerCallGameLink::kWatchTitle;
+    searchedTitle_ = TrainerGameLink::kWatchTitle;
     link_.ToKen();
     const ProcessId previous = gamePid_;
     gamePid_ = link_.GetPid(std::nullopt, searchedTitle_);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/AppContext.h"
-#include "gamelink/PerCallGameLink.h"
+#include "gamelink/TrainerGameLink.h"
 
 #include <QWidget>
 
@@ -11,17 +11,18 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace torvane {
 
 class LockFeature;
+class Tick;
 
 // Form "tyxgq": its objectName and window-registry key.
 // The main trainer window: the edition option buttons, the game status, the 25 lock
 // features, and the buttons that open the other tools. Its watch looks for the game every
-// 500 ms and makes the lock features usable while the game runs; the window keeps only the
-// game's process id and opens the process for every single write.
+// 500 ms and makes the lock features usable while the game runs; its link keeps the game's
+// process open for the locks' writes. The watch, the box sync and the locks tick on the
+// program's one scheduler.
 class TrainerWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -48,14 +49,14 @@ private:
     void showAccess(bool present, ProcessId previous);
 
     AppContext& context_;
-    PerCallGameLink link_;
+    TrainerGameLink link_;
     ProcessId gamePid_ = 0;
     std::string_view searchedTitle_;
     QRadioButton* baseEdition_ = nullptr;
     QRadioButton* warManiacEdition_ = nullptr;
     QLabel* gameStatus_ = nullptr;
-    QTimer* watch_ = nullptr;
-    QTimer* boxSync_ = nullptr;
+    Tick* watch_ = nullptr;
+    Tick* boxSync_ = nullptr;
     std::vector<LockFeature*> features_;      // in the order of their check boxes
     std::vector<LockFeature*> syncedFeatures_;
     bool placed_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TimerSteps.h"
+#include "ui/TickScheduler.h"
 
 #include <QString>
 
@@ -12,13 +12,13 @@ class WindowRegistry;
 
 // What every window receives instead of reaching for globals: the OS services for the game
 // link, the desktop services, the one-instance window registry, the program's folder and the
-// steps its fast timers keep together.
+// one scheduler of everything that ticks.
 struct AppContext {
     Platform& platform;
     UiServices& ui;
     WindowRegistry& windows;
     QString programFolder;
-    TimerSteps timerSteps{};
+    TickScheduler ticks{};
 };
 
 }  // namespace torvane

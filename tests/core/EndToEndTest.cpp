@@ -3,7 +3,7 @@
 #include "StandInProcess.h"
 #include "gamelink/GameLink.h"
 #include "gamelink/MemoryMap.h"
-#include "gamelink/PerCallGameLink.h"
+#include "gamelink/TrainerGameLink.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 using test::StandInProcess;
 
 // The window may take a moment to appear to other clients after the stand-in says ready.
-ProcessId waitForPid(PerCallGameLink& link, std::string_view title) {
+ProcessId waitForPid(TrainerGameLink& link, std::string_view title) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (;;) {
         if (const ProcessId pid = link.GetPid(std::nullopt, title)) return pid;
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(EndToEnd, WritesReachTheGameInBothEditions) {
-    PerCallGameLink link(*platform);
+    TrainerGameLink link(*platform);
     link.ToKen();
     const ProcessId pid = waitForPid(link, "State of WAR");
     ASSERT_NE(pid, 0u) << "the stand-in's window was not found as \"State of WAR\"";
@@ -75,7 +75,7 @@ TEST_F(EndToEnd, KeptHandleLinkReadsAndPatchesCode) {
 }
 
 TEST_F(EndToEnd, AHandleKnowsWhenItsProcessExited) {
-    PerCallGameLink finder(*platform);
+    TrainerGameLink finder(*platform);
     auto handle = platform->openProcess(waitForPid(finder, "State of War"));
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->running());
@@ -86,7 +86,7 @@ TEST_F(EndToEnd, AHandleKnowsWhenItsProcessExited) {
 }
 
 TEST_F(EndToEnd, GameGoneMeansNotFound) {
-    PerCallGameLink link(*platform);
+    TrainerGameLink link(*platform);
     ASSERT_NE(waitForPid(link, "State of War"), 0u);
     game.stop();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -126,8 +126,8 @@ TEST(EndToEndTitle, BothLookupsIgnoreLetterCase) {
     StandInProcess game("STATE of war");
     ASSERT_TRUE(game.running());
     auto platform = makeSystemPlatform();
-    PerCallGameLink perCall(*platform);
-    EXPECT_EQ(waitForPid(perCall, "State of WAR"), game.pid());
+    TrainerGameLink trainer(*platform);
+    EXPECT_EQ(waitForPid(trainer, "State of WAR"), game.pid());
     GameLink kept(*platform);
     EXPECT_TRUE(kept.FindGame());
 }

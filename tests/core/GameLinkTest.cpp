@@ -1,15 +1,17 @@
 #include "FakePlatform.h"
 #include "gamelink/GameLink.h"
-#include "gamelink/PerCallGameLink.h"
+#include "gamelink/TrainerGameLink.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace torvane {
 namespace {
 
 using test::FakePlatform;
 
-TEST(PerCallGameLink, WriteDataWritesTheLowOrderBytes) {
+TEST(TrainerGameLink, WriteDataWritesTheLowOrderBytes) {
     struct Case {
         std::int32_t value;
         int width;
@@ -20,29 +22,29 @@ TEST(PerCallGameLink, WriteDataWritesTheLowOrderBytes) {
     for (const auto& c : cases) {
         FakePlatform game;
         game.windowPresent = true;
-        PerCallGameLink link(game);
+        TrainerGameLink link(game);
         EXPECT_TRUE(link.WriteData(game.pid, c.value, 0x70B18C, c.width));
         ASSERT_EQ(game.writes.size(), c.bytes.size()) << c.value;
         for (std::size_t i = 0; i < c.bytes.size(); ++i) {
             EXPECT_EQ(game.writes[i].first, 0x70B18C + i);
             EXPECT_EQ(game.writes[i].second, c.bytes[i]) << c.value << " byte " << i;
         }
-        EXPECT_EQ(game.openHandles, 0) << "a per-call handle must not outlive its call";
+        EXPECT_EQ(game.openHandles, 1) << "the one handle is kept for the next write";
     }
 }
 
-TEST(PerCallGameLink, OverlappingWritesLandInCallOrder) {
+TEST(TrainerGameLink, OverlappingWritesLandInCallOrder) {
     FakePlatform game;
     game.windowPresent = true;
-    PerCallGameLink link(game);
+    TrainerGameLink link(game);
     for (GameAddress a = 0x6B9695; a <= 0x6B9699; ++a) EXPECT_TRUE(link.WriteData(game.pid, 1, a, 4));
     for (GameAddress a = 0x6B9695; a <= 0x6B9699; ++a) EXPECT_EQ(game.byte(a), 1);
     for (GameAddress a = 0x6B969A; a <= 0x6B969C; ++a) EXPECT_EQ(game.byte(a), 0);
 }
 
-TEST(PerCallGameLink, AbsentGameIsSilent) {
+TEST(TrainerGameLink, AbsentGameIsSilent) {
     FakePlatform game;
-    PerCallGameLink link(game);
+    TrainerGameLink link(game);
     EXPECT_EQ(link.GetPid(std::nullopt, "State of WAR"), 0u);
     const std::uint8_t buffer[4] = {1, 2, 3, 4};
     EXPECT_TRUE(link.SetData(0, 0x70B18C, buffer, 4)) << "process id 0 still reports success";
@@ -52,8 +54,8 @@ TEST(PerCallGameLink, AbsentGameIsSilent) {
     EXPECT_EQ(game.opens, 0);
 }
 
-// A write that does not reach the game says so to its caller, on both links, and the per-call
-// link keeps the worst failure for the main window's watch.
+// A write that does not reach the game says so to its caller, on both links, and the main
+// window's link keeps the worst failure for its watch.
 TEST(GameLinks, RefusedWritesReportFalse) {
     struct Case {
         const char* name;
@@ -76,31 +78,93 @@ TEST(GameLinks, RefusedWritesReportFalse) {
         EXPECT_EQ(kept.FindGame(), !c.openFails);
         EXPECT_EQ(kept.write(0x70B18C, 1, 5), !c.openFails && !c.writeFails);
 
-        PerCallGameLink perCall(game);
-        EXPECT_EQ(perCall.WriteData(game.pid, 5, 0x70B18C, 4), c.kept == std::nullopt);
-        EXPECT_EQ(perCall.takeFailure(), c.kept);
-        EXPECT_EQ(perCall.takeFailure(), std::nullopt) << "taking the failure forgets it";
-        EXPECT_EQ(game.openHandles, c.openFails ? 0 : 1) << "only the kept handle stays open";
+        TrainerGameLink trainer(game);
+        EXPECT_EQ(trainer.WriteData(game.pid, 5, 0x70B18C, 4), c.kept == std::nullopt);
+        EXPECT_EQ(trainer.takeFailure(), c.kept);
+        EXPECT_EQ(trainer.takeFailure(), std::nullopt) << "taking the failure forgets it";
+        EXPECT_EQ(game.openHandles, c.openFails ? 0 : 2) << "each link keeps its handle";
     }
 }
 
-TEST(PerCallGameLink, FindsTheWindowIgnoringLetterCase) {
+// The locks write many times a second through one kept handle; it is opened again when the
+// game's process changes and when a write through it fails, so each write does what a write
+// through a handle opened for it would do.
+TEST(TrainerGameLink, KeepsTheHandleOfTheGameProcess) {
     FakePlatform game;
     game.windowPresent = true;
-    PerCallGameLink link(game);
+    TrainerGameLink link(game);
+    const auto write = [&](std::int32_t value) { return link.WriteData(game.pid, value, 0x70B18C, 4); };
+    const ProcessId pid = link.GetPid(std::nullopt, "State of WAR");
+    ASSERT_EQ(pid, game.pid);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(write(100 + i));
+    EXPECT_EQ(link.GetData(pid, 0x70B18C, 4), 104);
+    EXPECT_EQ(game.opens, 1);
+    EXPECT_EQ(game.openHandles, 1);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool written;
+        int opensAfter;
+        std::optional<AccessFailure> failure;
+    };
+    const Step steps[] = {
+        {"the game came back under the same id", [&] {
+             game.quitGame();
+             game.windowPresent = true;
+         }, true, 2,
+         std::nullopt},
+        {"the same process again", [] {}, true, 2, std::nullopt},
+        {"writes refused: tried once more through a new handle", [&] { game.writeFails = true; }, false, 3,
+         AccessFailure::Write},
+        {"the refusal is over", [&] { game.writeFails = false; }, true, 3, std::nullopt},
+        {"the process cannot be opened any more", [&] {
+             game.quitGame();
+             game.windowPresent = true;
+             game.openFails = true;
+         },
+         false, 3, AccessFailure::Open},
+    };
+    std::int32_t value = 200;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        game.clearWrites();
+        EXPECT_EQ(write(++value), step.written);
+        EXPECT_EQ(game.opens, step.opensAfter);
+        EXPECT_EQ(link.takeFailure(), step.failure);
+        EXPECT_EQ(game.value32(0x70B18C), step.written ? value : value - 1);
+        EXPECT_EQ(game.writes.size(), step.written ? 4u : 0u);
+    }
+
+    // Another process: the watch finds it, the old handle goes, the next write opens the new one.
+    game.openFails = false;
+    game.pid = 5151;
+    EXPECT_EQ(link.GetPid(std::nullopt, "State of WAR"), 5151u);
+    EXPECT_EQ(game.openHandles, 0);
+    EXPECT_TRUE(link.WriteData(5151, 7, 0x70B18C, 4));
+    EXPECT_TRUE(link.WriteData(5151, 8, 0x70B18C, 4));
+    EXPECT_EQ(game.opens, 4);
+    EXPECT_EQ(game.openHandles, 1);
+}
+
+TEST(TrainerGameLink, FindsTheWindowIgnoringLetterCase) {
+    FakePlatform game;
+    game.windowPresent = true;
+    TrainerGameLink link(game);
     EXPECT_EQ(link.GetPid(std::nullopt, "State of WAR"), game.pid);
     EXPECT_EQ(link.GetPid(std::nullopt, "state of war"), game.pid);
     EXPECT_EQ(link.GetPid(std::nullopt, "State of Peace"), 0u);
 }
 
-TEST(PerCallGameLink, GetDataReadsIntoTheLowHalf) {
+TEST(TrainerGameLink, GetDataReadsIntoTheLowHalf) {
     FakePlatform game;
     game.windowPresent = true;
     game.memory = {{0x70B430, 0x40}, {0x70B431, 0x9C}, {0x70B432, 0x77}, {0x70B433, 0x77}};
-    PerCallGameLink link(game);
+    TrainerGameLink link(game);
     EXPECT_EQ(link.GetData(game.pid, 0x70B430, 2), 0x9C40);
     EXPECT_EQ(link.GetData(game.pid, 0x70B430, 4), 0x77779C40);
-    EXPECT_EQ(game.openHandles, 0);
+    EXPECT_EQ(game.opens, 1) << "both reads through the kept handle";
 }
 
 TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {

@@ -13,7 +13,8 @@ namespace torvane::test {
 // The control of that object name. When the window has none, the test fails with the
 // control's name and the window's, and goes on with a stand-in control of no name owned by
 // the window, so that the failure is reported instead of a crash on a null control (later
-// checks on the stand-in may fail too). A control of an abstract type has no stand-in: the
+// checks on the stand-in may fail too). A control of an abstract type, or one that needs more
+// than its parent (a scheduler tick), has no stand-in: the
 // test program then ends, after saying which control was missing.
 template <class T>
 T* control(const QWidget* window, const QString& name,
@@ -23,7 +24,7 @@ T* control(const QWidget* window, const QString& name,
                                 .arg(QString::fromLatin1(T::staticMetaObject.className()), name,
                                      window->objectName(), QString::fromLatin1(window->metaObject()->className()));
     QTest::qFail(qPrintable(missing), where.file_name(), static_cast<int>(where.line()));
-    if constexpr (std::is_abstract_v<T>) {
+    if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
         qFatal("%s", qPrintable(missing));
     } else {
         auto* standIn = new T();

@@ -6,6 +6,7 @@
 #include "advanced/UnitAttributeColumn.h"
 #include "ui/AppContext.h"
 #include "ui/GameAccessMessage.h"
+#include "ui/Tick.h"
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WrappingButton.h"
@@ -20,7 +21,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QUrl>
 
 #include <string>
@@ -269,9 +269,9 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     holdFlagButton_->hide();
     connect(holdFlagButton_, &QPushButton::clicked, this, &UnitAttributeEditor::holdKeyFlag);
 
-    keyLockTimer_ = new QTimer(this);
+    keyLockTimer_ = new Tick(context_.ticks, this);
     keyLockTimer_->setObjectName(QStringLiteral("Timer1"));
-    connect(keyLockTimer_, &QTimer::timeout, this, &UnitAttributeEditor::holdKeyFlag);
+    connect(keyLockTimer_, &Tick::timeout, this, &UnitAttributeEditor::holdKeyFlag);
 
     keyLockBox_ = new QCheckBox(QStringLiteral("空中支援按键锁"), frame);
     keyLockBox_->setObjectName(QStringLiteral("Check1"));
@@ -279,7 +279,7 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     connect(keyLockBox_, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) {
             keyLockTimer_->setInterval(kKeyLockMs);
-            context_.timerSteps.start(*keyLockTimer_);  // in step with the locator's reads
+            keyLockTimer_->start();  // in step with the locator's reads: one wakeup serves them
         } else
             keyLockTimer_->stop();
     });

@@ -13,11 +13,11 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace torvane {
 
 struct AppContext;
+class Tick;
 
 // Form "进阶2": its objectName and window-registry key.
 // The unit attribute editor of the base edition: hit points, attack, speed and range of 22
@@ -67,7 +67,7 @@ private:
     QPushButton* holdFlagButton_ = nullptr;  // flag write
     QPushButton* writeCodeButton_ = nullptr;  // code write
     QCheckBox* keyLockBox_ = nullptr;
-    QTimer* keyLockTimer_ = nullptr;
+    Tick* keyLockTimer_ = nullptr;
     bool keyFlagRefusalShown_ = false;  // the lock's refused flag write was said, none written since
 };
 

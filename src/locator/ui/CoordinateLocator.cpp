@@ -6,6 +6,7 @@
 #include "locator/ui/LocatorBanner.h"
 #include "ui/AppContext.h"
 #include "ui/ScreenPlacement.h"
+#include "ui/Tick.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace torvane {
 namespace {
@@ -55,10 +55,10 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
     buildControls(client);
 
     const auto makeTimer = [this](const char* name) {
-        auto* timer = new QTimer(this);
+        auto* timer = new Tick(context_.ticks, this);
         timer->setObjectName(QLatin1String(name));
         timer->setInterval(kReadIntervalMs);
-        connect(timer, &QTimer::timeout, this, [this, timer] { continuousRead(timer); });
+        connect(timer, &Tick::timeout, this, [this, timer] { continuousRead(timer); });
         return timer;
     };
     baseReadTimer_ = makeTimer("Timer1");
@@ -121,7 +121,7 @@ void CoordinateLocator::buildControls(QWidget* client) {
 
 std::size_t CoordinateLocator::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
 
-void CoordinateLocator::setContinuous(QTimer* timer, bool on) {
+void CoordinateLocator::setContinuous(Tick* timer, bool on) {
     const GameEdition edition = timer == baseReadTimer_ ? GameEdition::Base : GameEdition::WarManiac;
     if (!on) {
         timer->stop();
@@ -131,10 +131,10 @@ void CoordinateLocator::setContinuous(QTimer* timer, bool on) {
         last.reset();
         return;
     }
-    context_.timerSteps.start(*timer);  // one wakeup a period serves both reads (and the key lock)
+    timer->start();  // in step with the other read and the key lock: one wakeup serves them all
 }
 
-void CoordinateLocator::continuousRead(QTimer* timer) {
+void CoordinateLocator::continuousRead(Tick* timer) {
     const GameEdition edition = timer == baseReadTimer_ ? GameEdition::Base : GameEdition::WarManiac;
     if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) fresh_[slot(edition)] = camera;
     const bool both = baseReadTimer_->isActive() && warManiacReadTimer_->isActive();

@@ -14,17 +14,17 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTimer;
 
 namespace torvane {
 
 struct AppContext;
+class Tick;
 
 // Form "dingwei": its objectName and window-registry key.
 // The coordinate locator: reads where the game's view stands (CameraX, CameraY) in the
 // edition the user picks, once per button press or every 10 ms while a check box is
-// ticked, and shows each coordinate in hexadecimal and in decimal. It keeps its own link
-// to the game.
+// ticked (ticks of the program's scheduler), and shows each coordinate in hexadecimal and in
+// decimal. It keeps its own link to the game.
 class CoordinateLocator final : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,8 +48,8 @@ private:
     void buildControls(QWidget* client);
     // One read of the edition's camera into the four boxes (Command1/2).
     void read(GameEdition edition);
-    void setContinuous(QTimer* timer, bool on);  // Check1/2
-    void continuousRead(QTimer* timer);          // a tick of Timer1/2
+    void setContinuous(Tick* timer, bool on);  // Check1/2
+    void continuousRead(Tick* timer);          // a tick of Timer1/2
     void showReading(GameEdition edition, CameraPosition camera);
     static std::size_t slot(GameEdition edition);
     void showAbout();
@@ -61,8 +61,8 @@ private:
     QCheckBox* warManiacContinuous_ = nullptr;
     QLabel* baseContinuousLabel_ = nullptr;
     QLabel* warManiacContinuousLabel_ = nullptr;
-    QTimer* baseReadTimer_ = nullptr;
-    QTimer* warManiacReadTimer_ = nullptr;
+    Tick* baseReadTimer_ = nullptr;
+    Tick* warManiacReadTimer_ = nullptr;
     // Continuous readings not shown yet, per edition, and what the boxes show since when.
     std::array<std::optional<CameraPosition>, 2> fresh_;
     GameEdition shownEdition_ = GameEdition::Base;

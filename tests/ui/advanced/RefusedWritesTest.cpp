@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTimer>
+#include "ui/Tick.h"
 
 using namespace torvane;
 using namespace torvane::test;
@@ -108,9 +108,9 @@ void RefusedWritesTest::keyLockSaysItOnceWhileRefused() {
     registerToolWindows(*f.context);
     QPointer<QWidget> editor = f.windows->show(QStringLiteral("进阶2"));
     QVERIFY(editor);
-    auto* timer = control<QTimer>(editor.data(), QStringLiteral("Timer1"));
+    auto* timer = control<Tick>(editor.data(), QStringLiteral("Timer1"));
     const auto ticks = [timer](int n) {
-        QSignalSpy spy(timer, &QTimer::timeout);
+        QSignalSpy spy(timer, &Tick::timeout);
         return QTest::qWaitFor([&] { return spy.count() >= n; }, 5000);
     };
     f.platform.writeFails = true;

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
+#include "ui/Tick.h"
 
 #include <algorithm>
 #include <memory>
@@ -77,7 +77,7 @@ private:
     void click(const char* name) { child<QPushButton>(QString::fromUtf8(name))->click(); }
     // Waits until the key lock's timer has ticked n more times.
     bool ticks(int n) {
-        QSignalSpy spy(child<QTimer>(QStringLiteral("Timer1")), &QTimer::timeout);
+        QSignalSpy spy(child<torvane::Tick>(QStringLiteral("Timer1")), &torvane::Tick::timeout);
         return QTest::qWaitFor([&] { return spy.count() >= n; }, kDeadlineMs);
     }
 
@@ -157,7 +157,7 @@ void UnitAttributeEditorTest::opensAsLaidOut() {
 
     // Opening state of the key lock: unticked, stopped, no option chosen.
     QVERIFY(!child<QCheckBox>(QStringLiteral("Check1"))->isChecked());
-    QVERIFY(!child<QTimer>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!child<torvane::Tick>(QStringLiteral("Timer1"))->isActive());
     for (int n = 1; n <= 5; ++n) QVERIFY(!child<QRadioButton>(QStringLiteral("Option%1").arg(n))->isChecked());
     for (const char* hidden : {"Text101", "Command29", "Command30"}) QVERIFY(!child<QWidget>(QString::fromLatin1(hidden))->isVisible());
 }
@@ -318,7 +318,7 @@ void UnitAttributeEditorTest::choosingAnAirSupportWritesItsCodeOnce() {
 
 void UnitAttributeEditorTest::keyFlagIsHeldWhileTicked() {
     auto* check = child<QCheckBox>(QStringLiteral("Check1"));
-    auto* timer = child<QTimer>(QStringLiteral("Timer1"));
+    auto* timer = child<torvane::Tick>(QStringLiteral("Timer1"));
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     QVERIFY(check->isChecked());
     QVERIFY(timer->isActive());

@@ -10,6 +10,7 @@
 
 #include "app/ToolWindows.h"
 #include "ui/AppContext.h"
+#include "ui/Tick.h"
 #include "ui/WindowRegistry.h"
 
 #include <QLabel>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(window != nullptr && window->isVisible(), toolStays);
         // Nothing else closed: the main window watches on, the editor keeps its edit.
         QVERIFY(main_->isVisible());
-        QVERIFY(child<QTimer>(main_, QStringLiteral("Timer1"))->isActive());
+        QVERIFY(child<Tick>(main_, QStringLiteral("Timer1"))->isActive());
         QVERIFY(editor->isVisible());
         QCOMPARE(line(editor, 0), QStringLiteral("(电脑)基地1"));
         QCOMPARE(readTestFile(map), missionMap());

@@ -11,13 +11,13 @@
 #include "gamelink/LinuxPlatform.h"
 #include "gamelink/MemoryMap.h"
 #include "ui/AppContext.h"
+#include "ui/Tick.h"
 #include "ui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,7 +39,7 @@ struct Program {
         window.show();
     }
     QString status() const { return test::control<QLabel>(&window, QStringLiteral("Label2"))->text(); }
-    QTimer* watch() const { return test::control<QTimer>(&window, QStringLiteral("Timer1")); }
+    torvane::Tick* watch() const { return test::control<torvane::Tick>(&window, QStringLiteral("Timer1")); }
 
     torvane::LinuxPlatform platform;
     test::FakeUiServices ui;
@@ -100,7 +100,7 @@ void TrainerWindowAccessTest::anotherUsersGameIsNamedOnce() {
 
     // A ticked lock changes nothing, and the box does not come again.
     test::control<QCheckBox>(&program.window, QStringLiteral("Check1"))->setChecked(true);
-    QSignalSpy watchTicks(program.watch(), &QTimer::timeout);
+    QSignalSpy watchTicks(program.watch(), &torvane::Tick::timeout);
     QVERIFY(QTest::qWaitFor([&] { return watchTicks.count() >= 3; }, 5000));
     QCOMPARE(program.status(), QStringLiteral("无法写入游戏"));
     QCOMPARE(program.ui.messages.size(), 1);

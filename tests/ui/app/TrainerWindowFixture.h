@@ -1,13 +1,15 @@
 #pragma once
 
 // The main trainer window against the in-memory game, fresh for each test function, with the
-// helpers that find its controls and wait for its timers.
+// helpers that find its controls and run its ticks. The window's ticks run on a manual clock
+// that the helpers move on from one wakeup to the next: no test waits on the clock.
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "WindowControls.h"
 #include "app/TrainerWindow.h"
 #include "gamelink/MemoryMap.h"
 #include "ui/AppContext.h"
+#include "ui/Tick.h"
 #include "ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -16,9 +18,9 @@
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <utility>
@@ -28,9 +30,9 @@ namespace torvane::test {
 
 using Writes = std::vector<std::pair<GameAddress, std::uint8_t>>;
 
-// Long enough for any number of timer ticks the tests wait for on a busy machine; the
-// timing itself is checked by counting ticks, never by the clock.
-inline constexpr int kDeadlineMs = 5000;
+// More wakeups of the scheduler than any test runs through (a wakeup every 100 ms at least
+// while the watch runs): a tick that has not come by then never will.
+inline constexpr int kMaxWakeups = 1000;
 
 inline const QString kRunning = QStringLiteral("已经启动游戏");
 inline const QString kAbsent = QStringLiteral("没有启动游戏");
@@ -61,6 +63,7 @@ protected:
         ui_.answers.clear();
         registry_ = std::make_unique<WindowRegistry>();
         context_ = std::make_unique<AppContext>(AppContext{platform_, ui_, *registry_, QString()});
+        context_->ticks.useManualClock();
         window_ = std::make_unique<TrainerWindow>(*context_);
         window_->show();
     }
@@ -74,15 +77,22 @@ protected:
     T* child(const QString& name) {
         return control<T>(window_.get(), name);
     }
-    QTimer* timer(int n) { return child<QTimer>(QStringLiteral("Timer%1").arg(n)); }
+    Tick* timer(int n) { return child<Tick>(QStringLiteral("Timer%1").arg(n)); }
     QCheckBox* check(int n) { return child<QCheckBox>(QStringLiteral("Check%1").arg(n)); }
     QLineEdit* text(int n) { return child<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
     QString status() { return child<QLabel>(QStringLiteral("Label2"))->text(); }
 
-    // Waits for n more ticks of a timer; the window's own handler has run for each of them.
-    bool ticks(QTimer* t, int n = 1) {
-        QSignalSpy spy(t, &QTimer::timeout);
-        return QTest::qWaitFor([&] { return spy.count() >= n; }, kDeadlineMs);
+    // Runs the scheduler's wakeups, one after the other, until done says so; false when it
+    // never did.
+    bool runUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < kMaxWakeups && !done(); ++i)
+            if (!context_->ticks.runNext()) break;
+        return done();
+    }
+    // Runs until n more ticks of a timer; the window's own handler has run for each of them.
+    bool ticks(Tick* t, int n = 1) {
+        QSignalSpy spy(t, &Tick::timeout);
+        return runUntil([&] { return spy.count() >= n; });
     }
     // The game appears and the watch has seen it.
     bool startGame() {
@@ -91,24 +101,24 @@ protected:
     }
     // The bytes written from now until the next tick of a timer has been handled; the tests
     // tick only the features whose writes they look at.
-    Writes writesOfNextTick(QTimer* t) {
+    Writes writesOfNextTick(Tick* t) {
         const std::size_t before = platform_.writes.size();
         Writes during;
         bool ticked = false;
-        const auto connection = connect(t, &QTimer::timeout, this, [&] {
+        const auto connection = connect(t, &Tick::timeout, this, [&] {
             if (ticked) return;
             ticked = true;
             during.assign(platform_.writes.begin() + static_cast<std::ptrdiff_t>(before), platform_.writes.end());
         });
-        const bool inTime = QTest::qWaitFor([&] { return ticked; }, kDeadlineMs);
+        const bool inTime = runUntil([&] { return ticked; });
         disconnect(connection);
         if (!inTime) failNoTick(t);
         return during;
     }
     // Whether a box was ever enabled on the next n ticks of a timer (after its handler ran).
-    bool boxEnabledOnTicks(QLineEdit* box, QTimer* t, int n) {
+    bool boxEnabledOnTicks(QLineEdit* box, Tick* t, int n) {
         bool enabled = false;
-        const auto connection = connect(t, &QTimer::timeout, this, [&] { enabled |= box->isEnabled(); });
+        const auto connection = connect(t, &Tick::timeout, this, [&] { enabled |= box->isEnabled(); });
         const bool inTime = ticks(t, n);
         disconnect(connection);
         if (!inTime) failNoTick(t);
@@ -116,8 +126,8 @@ protected:
     }
     // A timer that never ticked fails the test: an empty answer would pass every check that
     // nothing was written.
-    static void failNoTick(const QTimer* t, const std::source_location where = std::source_location::current()) {
-        const QString message = QStringLiteral("timer %1 did not tick within %2 ms").arg(t->objectName()).arg(kDeadlineMs);
+    static void failNoTick(const Tick* t, const std::source_location where = std::source_location::current()) {
+        const QString message = QStringLiteral("timer %1 did not tick within %2 wakeups").arg(t->objectName()).arg(kMaxWakeups);
         QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
     }
 

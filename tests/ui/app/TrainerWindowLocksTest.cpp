@@ -134,7 +134,8 @@ void TrainerWindowLocksTest::eachLockWritesOnlyItsOwnVariables() {
         if (baseEdition) QCOMPARE(writesOfNextTick(timer(timerNumber)), expected);
         for (int box : own) QVERIFY2(!text(box)->isEnabled(), qPrintable(text(box)->objectName()));
     }
-    QCOMPARE(platform_.openHandles, 0);  // every write closed its process again
+    QCOMPARE(platform_.opens, 1);  // the watch opened the game once; every write went through that handle
+    QCOMPARE(platform_.openHandles, 1);
 
     check(feature)->setChecked(false);
     QVERIFY(writesOfNextTick(timer(timerNumber)).empty());
@@ -222,14 +223,14 @@ void TrainerWindowLocksTest::selfDestructLockSwitchesValueAtTheNextSync() {
     // The value each lock tick left, and whether a box sync had come since the box was ticked.
     std::vector<std::pair<std::int32_t, bool>> seen;
     bool synced = false;
-    connect(timer(23), &QTimer::timeout, this, [&] { synced = true; });
-    connect(timer(21), &QTimer::timeout, this, [&] {
+    connect(timer(23), &Tick::timeout, this, [&] { synced = true; });
+    connect(timer(21), &Tick::timeout, this, [&] {
         if (check(20)->isChecked()) seen.emplace_back(platform_.value32(site), synced);
     });
     QVERIFY(ticks(timer(23)));  // tick the box right after a sync: two lock ticks come before the next
     check(20)->setChecked(true);
     synced = false;
-    QVERIFY(QTest::qWaitFor([&] { return !seen.empty() && seen.back().second && seen.size() >= 4; }, kDeadlineMs));
+    QVERIFY(runUntil([&] { return !seen.empty() && seen.back().second && seen.size() >= 4; }));
     const auto firstAfterSync = std::find_if(seen.begin(), seen.end(), [](const auto& s) { return s.second; });
     QVERIFY(firstAfterSync != seen.begin());  // some ticks came before the sync
     for (auto it = seen.begin(); it != seen.end(); ++it) QCOMPARE(it->first, it < firstAfterSync ? 200 : 0);

@@ -72,7 +72,7 @@ void TrainerWindowWatchTest::watchFindsTheGameOnItsNextTick() {
     // Nothing is ticked, nothing is written; the watch opened the game once to see that it can.
     QVERIFY(platform_.writes.empty());
     QCOMPARE(platform_.opens, 1);
-    QCOMPARE(platform_.openHandles, 0);
+    QCOMPARE(platform_.openHandles, 1);  // and keeps that handle for the locks
     QVERIFY(ticks(timer(1), 2));
     QCOMPARE(platform_.opens, 1);
     QVERIFY(ui_.messages.isEmpty());
@@ -138,8 +138,11 @@ void TrainerWindowWatchTest::unreachableGameIsNamedOnce() {
     QVERIFY(ticks(timer(1)));
     QCOMPARE(status(), kRunning);
 
-    // Wrong again, seen by a lock this time: the status says so, the box does not come again.
+    // Wrong again, seen by a lock this time: the game started anew under the same id and its
+    // process cannot be opened. The status says so, the box does not come again.
     platform_.openFails = true;
+    platform_.quitGame();
+    platform_.windowPresent = true;
     check(1)->setChecked(true);
     QVERIFY(ticks(timer(2)));
     QVERIFY(ticks(timer(1)));

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include "ui/Tick.h"
 
 using namespace torvane;
 using namespace torvane::test;
@@ -43,7 +43,7 @@ class CoordinateLocatorTest : public QObject {
     QWidget* window() const { return window_; }
     QLineEdit* text(int i) const { return control<QLineEdit>(window_, QStringLiteral("Text%1").arg(i)); }
     QCheckBox* check(int i) const { return control<QCheckBox>(window_, QStringLiteral("Check%1").arg(i)); }
-    QTimer* timer(int i) const { return control<QTimer>(window_, QStringLiteral("Timer%1").arg(i)); }
+    Tick* timer(int i) const { return control<Tick>(window_, QStringLiteral("Timer%1").arg(i)); }
     void press(const char* button) const { control<QPushButton>(window_, QLatin1String(button))->click(); }
     QStringList texts() const { return {text(1)->text(), text(2)->text(), text(3)->text(), text(4)->text()}; }
     // The window lookups made while waiting long enough for a running read to look again.

@@ -1,0 +1,100 @@
+#include "common/TickSchedule.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace torvane {
+
+TickSchedule::Id TickSchedule::add(std::function<void()> run) {
+    entries_.push_back(std::make_unique<Entry>(Entry{nextId_, std::move(run)}));
+    return nextId_++;
+}
+
+void TickSchedule::remove(Id id) {
+    Entry* e = find(id);
+    if (!e) return;
+    e->active = false;
+    e->removed = true;  // a run under way may be this entry's own: erased once the runs are over
+    if (running_ == 0) std::erase_if(entries_, [](const std::unique_ptr<Entry>& x) { return x->removed; });
+}
+
+void TickSchedule::start(Id id, Duration period, Clock::time_point now) {
+    Entry* e = find(id);
+    if (!e) return;
+    e->period = std::max(period, Duration{1});
+    e->due = now + e->period;
+    for (const auto& other : entries_)
+        if (other.get() != e && other->active && other->period == e->period && other->due > now) {
+            e->due = std::min(e->due, other->due);
+            break;
+        }
+    e->startOrder = ++starts_;
+    e->active = true;
+}
+
+void TickSchedule::stop(Id id) {
+    if (Entry* e = find(id)) e->active = false;
+}
+
+bool TickSchedule::active(Id id) const {
+    const Entry* e = find(id);
+    return e && e->active;
+}
+
+TickSchedule::Duration TickSchedule::period(Id id) const {
+    const Entry* e = find(id);
+    return e ? e->period : Duration{0};
+}
+
+std::optional<TickSchedule::Clock::time_point> TickSchedule::nextDue() const {
+    std::optional<Clock::time_point> next;
+    for (const auto& e : entries_)
+        if (e->active && (!next || e->due < *next)) next = e->due;
+    return next;
+}
+
+int TickSchedule::runDue(Clock::time_point now) {
+    // The entries due now, earliest first, then by start. A run may add, start, stop or
+    // remove entries (the vector may grow): each is looked up again by id before it runs.
+    struct Due {
+        Clock::time_point due;
+        std::uint64_t startOrder;
+        Id id;
+    };
+    std::vector<Due> due;
+    for (const auto& e : entries_)
+        if (e->active && e->due <= now) due.push_back({e->due, e->startOrder, e->id});
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.due != b.due ? a.due < b.due : a.startOrder < b.startOrder;
+    });
+
+    int ran = 0;
+    ++running_;
+    for (const Due& d : due) {
+        Entry* e = find(d.id);
+        // Stopped, or started afresh by an earlier run of this wakeup.
+        if (!e || !e->active || e->startOrder != d.startOrder || e->due != d.due) continue;
+        // The next run keeps the step; periods that went by meanwhile are skipped.
+        const auto missed = (now - e->due) / e->period;
+        e->due += e->period * (missed + 1);
+        e->run();  // a removal while it runs waits for the end of this wakeup
+        ++ran;
+    }
+    --running_;
+    if (running_ == 0) std::erase_if(entries_, [](const std::unique_ptr<Entry>& x) { return x->removed; });
+    return ran;
+}
+
+TickSchedule::Entry* TickSchedule::find(Id id) {
+    for (const auto& e : entries_)
+        if (e->id == id && !e->removed) return e.get();
+    return nullptr;
+}
+
+const TickSchedule::Entry* TickSchedule::find(Id id) const {
+    for (const auto& e : entries_)
+        if (e->id == id && !e->removed) return e.get();
+    return nullptr;
+}
+
+}  // namespace torvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace torvane {
+
+// Everything of the program that runs again and again (the locks, the fast reads, the watch)
+// as entries of one schedule, so that one wakeup runs whatever falls due together.
+//
+// An entry runs every period from when it was started; late runs are not made up for: an
+// entry that missed periods runs once and then keeps its step. An entry started while another
+// of the same period runs joins that one's step (its first run comes within one period), so
+// entries of one period share their wakeups however they were started; entries started at the
+// same moment keep step anyway. Entries due at the same moment run in the order they were
+// started. The schedule has no clock of its own: its owner says what time it is.
+class TickSchedule {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::milliseconds;
+    using Id = std::uint64_t;
+
+    // A stopped entry that runs the callback once started.
+    Id add(std::function<void()> run);
+    // Forgets the entry; safe from inside a run, its own included.
+    void remove(Id id);
+
+    // Runs the entry every period from now on (a running entry starts afresh). A period below
+    // 1 ms is taken as 1 ms.
+    void start(Id id, Duration period, Clock::time_point now);
+    void stop(Id id);
+    bool active(Id id) const;
+    Duration period(Id id) const;
+
+    // When the next run falls due; nothing while no entry runs.
+    std::optional<Clock::time_point> nextDue() const;
+    // Runs every entry due at now (entries started, stopped or removed by a run are taken
+    // into account at once) and returns how many ran.
+    int runDue(Clock::time_point now);
+
+private:
+    struct Entry {
+        Id id;
+        std::function<void()> run;
+        Duration period{1};
+        Clock::time_point due{};
+        std::uint64_t startOrder = 0;
+        bool active = false;
+        bool removed = false;
+    };
+    Entry* find(Id id);
+    const Entry* find(Id id) const;
+
+    std::vector<std::unique_ptr<Entry>> entries_;  // in place while they run
+    Id nextId_ = 1;
+    std::uint64_t starts_ = 0;
+    int running_ = 0;  // runs under way: removed entries are erased once none is
+};
+
+}  // namespace torvane

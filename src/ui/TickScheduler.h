@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/TickSchedule.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace torvane {
+
+class Tick;
+
+// The program's one wakeup for everything that ticks: the main window's locks and watch, the
+// locator's reads, the key lock. It drives a TickSchedule from one single-shot Qt timer that
+// is set for the next entry due, so entries that fall due together share one wakeup.
+//
+// Tests put it on a manual clock: it then never wakes by itself and the test moves the clock
+// (advance, runNext), which runs what falls due as a wakeup would.
+class TickScheduler {
+public:
+    using Duration = TickSchedule::Duration;
+
+    TickScheduler();
+    ~TickScheduler();
+    TickScheduler(TickScheduler&&) noexcept;
+    TickScheduler& operator=(TickScheduler&&) noexcept;
+
+    // Runs callback every period until the returned tick is stopped or deleted; the tick
+    // belongs to owner (deleted with it) and calls callback with owner's thread.
+    Tick* every(Duration period, QObject* owner, std::function<void()> callback, const QString& name = {});
+
+    // From now on the clock only moves when the test says so.
+    void useManualClock();
+    // Manual clock: moves it on by step, running what falls due on the way in order.
+    void advance(Duration step);
+    // Manual clock: moves it to the next entry due and runs everything due then; false when
+    // nothing runs.
+    bool runNext();
+
+private:
+    // The schedule and its wakeup, shared with the ticks: a tick that outlives the scheduler
+    // (a window deleted after the program's context) finds it gone and does nothing.
+    friend class Tick;
+    struct Driver;
+    static TickSchedule::Id add(Driver& driver, std::function<void()> run);
+    static void remove(Driver& driver, TickSchedule::Id id);
+    static void start(Driver& driver, TickSchedule::Id id, Duration period);
+    static void stop(Driver& driver, TickSchedule::Id id);
+    static bool active(const Driver& driver, TickSchedule::Id id);
+
+    std::shared_ptr<Driver> driver_;
+};
+
+}  // namespace torvane

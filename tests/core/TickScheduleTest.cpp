@@ -1,0 +1,134 @@
+#include "common/TickSchedule.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace torvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Time = TickSchedule::Clock::time_point;
+
+const Time t0{};
+
+// A schedule whose entries note their names as they run, and a clock that goes from one
+// wakeup to the next as a driver would.
+struct Runs {
+    TickSchedule schedule;
+    std::vector<std::string> order;
+    std::vector<Time> wakeups;
+
+    TickSchedule::Id add(const std::string& name) {
+        return schedule.add([this, name] { order.push_back(name); });
+    }
+    // Wakes up at every due time until the end; returns how many entries ran.
+    int runUntil(Time end) {
+        int ran = 0;
+        while (const auto next = schedule.nextDue()) {
+            if (*next > end) break;
+            wakeups.push_back(*next);
+            ran += schedule.runDue(*next);
+        }
+        return ran;
+    }
+};
+
+// Entries that fall due together share a wakeup, in the order they were started; different
+// periods started together meet where their periods do.
+TEST(TickSchedule, EntriesDueTogetherShareOneWakeup) {
+    Runs r;
+    const auto watch = r.add("watch");
+    std::vector<TickSchedule::Id> locks;
+    for (int i = 0; i < 25; ++i) locks.push_back(r.add("lock" + std::to_string(i)));
+    r.schedule.start(watch, 500ms, t0);
+    for (const auto id : locks) r.schedule.start(id, 200ms, t0);
+
+    EXPECT_EQ(r.runUntil(t0 + 1000ms), 25 * 5 + 2);
+    // 200, 400, 500, 600, 800, 1000: six wakeups a second, not 127.
+    EXPECT_EQ(r.wakeups, (std::vector<Time>{t0 + 200ms, t0 + 400ms, t0 + 500ms, t0 + 600ms, t0 + 800ms, t0 + 1000ms}));
+    // The last wakeup: the watch, started first, then the locks in their order.
+    const std::vector<std::string> last(r.order.end() - 26, r.order.end());
+    EXPECT_EQ(last.front(), "watch");
+    for (int i = 0; i < 25; ++i) EXPECT_EQ(last[static_cast<std::size_t>(i) + 1], "lock" + std::to_string(i));
+}
+
+TEST(TickSchedule, FirstRunAndStep) {
+    struct Case {
+        const char* name;
+        TickSchedule::Duration secondPeriod;
+        Time secondStart;
+        Time secondFirstRun;
+    };
+    const Case cases[] = {
+        // Started later with the same period: joins the running one's step.
+        {"same period joins the step", 10ms, t0 + 3ms, t0 + 10ms},
+        {"started on a shared due time", 10ms, t0 + 10ms, t0 + 20ms},
+        // Another period keeps its own: a full period after its start.
+        {"other period", 15ms, t0 + 3ms, t0 + 18ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runs r;
+        const auto first = r.add("first");
+        const auto second = r.add("second");
+        r.schedule.start(first, 10ms, t0);
+        if (c.secondStart >= t0 + 10ms) r.runUntil(c.secondStart);
+        r.schedule.start(second, c.secondPeriod, c.secondStart);
+        r.order.clear();
+        while (r.order.empty() || r.order.back() != "second") r.runUntil(*r.schedule.nextDue());
+        EXPECT_EQ(r.wakeups.back(), c.secondFirstRun);
+        EXPECT_EQ(r.schedule.period(second), c.secondPeriod);
+    }
+}
+
+// A wakeup that comes late runs each entry once and keeps its step: missed periods are not
+// made up for in a burst.
+TEST(TickSchedule, LateWakeupRunsOnceAndKeepsTheStep) {
+    Runs r;
+    const auto id = r.add("tick");
+    r.schedule.start(id, 10ms, t0);
+    EXPECT_EQ(r.schedule.runDue(t0 + 47ms), 1);
+    EXPECT_EQ(r.schedule.runDue(t0 + 47ms), 0);
+    EXPECT_EQ(r.schedule.nextDue(), t0 + 50ms);
+}
+
+// What a run does to the schedule counts at once, within the same wakeup: an entry it
+// stops or removes does not run, one it starts comes a period later, and an entry may remove
+// itself while it runs.
+TEST(TickSchedule, RunsChangeTheScheduleAtOnce) {
+    TickSchedule s;
+    std::vector<std::string> order;
+    TickSchedule::Id stopped = 0, removed = 0, started = 0, self = 0;
+    const auto first = s.add([&] {
+        order.push_back("first");
+        s.stop(stopped);
+        s.remove(removed);
+        if (!s.active(started)) s.start(started, 10ms, t0 + 10ms);
+    });
+    self = s.add([&] {
+        order.push_back("self");
+        s.remove(self);
+    });
+    stopped = s.add([&] { order.push_back("stopped"); });
+    removed = s.add([&] { order.push_back("removed"); });
+    started = s.add([&] { order.push_back("started"); });
+    for (const auto id : {first, self, stopped, removed}) s.start(id, 10ms, t0);
+
+    EXPECT_EQ(s.runDue(t0 + 10ms), 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "self"}));
+    EXPECT_FALSE(s.active(self));
+    EXPECT_FALSE(s.active(stopped));
+    EXPECT_TRUE(s.active(started));
+    order.clear();
+    EXPECT_EQ(s.runDue(t0 + 20ms), 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "started"}));
+    s.stop(first);
+    s.stop(started);
+    EXPECT_EQ(s.nextDue(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace torvane
