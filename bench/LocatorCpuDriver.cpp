@@ -3,7 +3,7 @@
 // click.
 //
 //   torvane-locator-driver [--show NAME]... [--tick NAME/CHECK]... [--locator] [--key-lock]
-//                          [--other-windows N] [--quit-after SECONDS]
+//                          [--other-windows N] [--hotkeys] [--quit-after SECONDS]
 //
 //   --show NAME         shows the window registered under NAME (dingwei, 进阶窗口 ...)
 //   --tick NAME/CHECK   shows that window and ticks its check box CHECK (dingwei/Check1)
@@ -11,9 +11,15 @@
 //   --key-lock          shows 进阶2 (the unit attribute editor) with its air-support key lock (Check1) ticked, when the
 //                       program has that window
 //   --other-windows N   puts N plain top-level X windows on the display besides
+//   --hotkeys           the program's hotkeys, bound as its settings file says (torvane.ini in
+//                       $XDG_CONFIG_HOME/torvane), watching the keyboard as the program does
 //   --quit-after S      ends after S seconds and reports what the windows did
+#include "app/HotkeyTargets.h"
 #include "app/ToolWindows.h"
+#include "common/KeySource.h"
 #include "ui/AppContext.h"
+#include "ui/HotkeyService.h"
+#include "ui/Preferences.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 #include "gamelink/Platform.h"
@@ -30,6 +36,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -74,7 +81,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QStringList shown, ticked;
-    bool locator = false, keyLock = false;
+    bool locator = false, keyLock = false, hotkeyed = false;
     int otherWindows = 0, quitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -84,6 +91,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--key-lock") == 0) keyLock = true;
         else if (std::strcmp(argv[i], "--other-windows") == 0 && hasValue) otherWindows = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--quit-after") == 0 && hasValue) quitAfter = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--hotkeys") == 0) hotkeyed = true;
     }
 
     Display* others = openOtherWindows(otherWindows);
@@ -91,6 +99,15 @@ int main(int argc, char** argv) {
     QuietUiServices ui;
     torvane::WindowRegistry windows;
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
+    std::unique_ptr<torvane::Preferences> preferences;
+    std::unique_ptr<torvane::HotkeyService> hotkeys;
+    if (hotkeyed) {
+        preferences = std::make_unique<torvane::Preferences>(torvane::Preferences::defaultPath());
+        hotkeys = std::make_unique<torvane::HotkeyService>(preferences.get(), ui, torvane::makeSystemKeySource());
+        torvane::declareHotkeyTargets(*hotkeys);
+        context.preferences = preferences.get();
+        context.hotkeys = hotkeys.get();
+    }
     torvane::registerToolWindows(context);
 
     for (const QString& name : shown)
@@ -123,6 +140,12 @@ int main(int argc, char** argv) {
                 const auto* timer = editor->findChild<QTimer*>(QStringLiteral("Timer1"));
                 std::printf("key lock: Check1 %s, Timer1 %s\n", check && check->isChecked() ? "ticked" : "not ticked",
                             timer && timer->isActive() ? "running" : "stopped");
+            }
+            if (hotkeys) {
+                int bound = 0;
+                for (const torvane::HotkeyService::Target& target : hotkeys->targets())
+                    if (!hotkeys->binding(target.id).isEmpty()) ++bound;
+                std::printf("hotkeys: %d bound, keyboard %s\n", bound, hotkeys->watchesKeyboard() ? "watched" : "NOT watched");
             }
             std::fflush(stdout);
             QApplication::exit(0);
