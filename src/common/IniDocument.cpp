@@ -30,6 +30,7 @@ std::optional<IniDocument> IniDocument::parse(std::string_view text) {
     if (!isUtf8(text)) return std::nullopt;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark from an editor
     IniDocument document;
+    std::optional<std::string> current;  // the section the lines belong to
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
@@ -39,13 +40,14 @@ std::optional<IniDocument> IniDocument::parse(std::string_view text) {
             if (line.back() != ']' || line.size() < 3) return std::nullopt;
             const std::string_view name = trimmed(line.substr(1, line.size() - 2));
             if (!document.find(name)) document.sections_.push_back({std::string(name), {}});
+            current = std::string(name);
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || document.sections_.empty()) return std::nullopt;
+        if (equals == std::string_view::npos || !current) return std::nullopt;
         const std::string_view key = trimmed(line.substr(0, equals));
         if (key.empty()) return std::nullopt;
-        document.set(document.sections_.back().name, key, trimmed(line.substr(equals + 1)));
+        document.set(*current, key, trimmed(line.substr(equals + 1)));
     }
     return document;
 }
