@@ -238,6 +238,7 @@ void TrainerWindow::attachHotkeys() {
     auto* link = new QPushButton(QStringLiteral("热键"), this);
     link->setObjectName(QStringLiteral("HotkeyLink"));
     link->setFlat(true);
+    link->setStyleSheet(QStringLiteral("QPushButton#HotkeyLink { color: white; border: none; text-decoration: underline; }"));
     link->setCursor(Qt::PointingHandCursor);
     link->setGeometry(twipsRect(5655, 60, 540, 255));
     link->setToolTip(QStringLiteral("设置热键（也可右键单击一个锁定或按钮）\n右键单击此处：全部锁定关闭"));
