@@ -3,17 +3,23 @@
 // click.
 //
 //   torvane-locator-driver [--show NAME]... [--tick NAME/CHECK]... [--locator] [--key-lock]
-//                          [--quit-after SECONDS]
+//                          [--hotkeys] [--quit-after SECONDS]
 //
 //   --show NAME         shows the window registered under NAME (dingwei, 进阶窗口 ...)
 //   --tick NAME/CHECK   shows that window and ticks its check box CHECK (dingwei/Check1)
 //   --locator           shows dingwei with both continuous reads ticked
 //   --key-lock          shows 进阶2 (the unit attribute editor) with its air-support key lock (Check1) ticked, when the
 //                       program has that window
+//   --hotkeys           the program's hotkeys, bound as its settings file says (torvane.ini in
+//                       $XDG_CONFIG_HOME/torvane), watching the keyboard as the program does
 //   --quit-after S      ends after S seconds and reports what the windows did
+#include "app/HotkeyTargets.h"
 #include "app/ToolWindows.h"
+#include "common/KeySource.h"
 #include "ui/AppContext.h"
 #include "ui/Tick.h"
+#include "ui/HotkeyService.h"
+#include "ui/Preferences.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 #include "gamelink/Platform.h"
@@ -27,6 +33,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -53,7 +61,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QStringList shown, ticked;
-    bool locator = false, keyLock = false;
+    bool locator = false, keyLock = false, hotkeyed = false;
     int quitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -62,12 +70,22 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--locator") == 0) locator = true;
         else if (std::strcmp(argv[i], "--key-lock") == 0) keyLock = true;
         else if (std::strcmp(argv[i], "--quit-after") == 0 && hasValue) quitAfter = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--hotkeys") == 0) hotkeyed = true;
     }
 
     auto platform = torvane::makeSystemPlatform();
     QuietUiServices ui;
     torvane::WindowRegistry windows;
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
+    std::unique_ptr<torvane::Preferences> preferences;
+    std::unique_ptr<torvane::HotkeyService> hotkeys;
+    if (hotkeyed) {
+        preferences = std::make_unique<torvane::Preferences>(torvane::Preferences::defaultPath());
+        hotkeys = std::make_unique<torvane::HotkeyService>(preferences.get(), ui, context.ticks, torvane::makeSystemKeySource());
+        torvane::declareHotkeyTargets(*hotkeys);
+        context.preferences = preferences.get();
+        context.hotkeys = hotkeys.get();
+    }
     torvane::registerToolWindows(context);
 
     for (const QString& name : shown)
@@ -100,6 +118,12 @@ int main(int argc, char** argv) {
                 const auto* timer = editor->findChild<torvane::Tick*>(QStringLiteral("Timer1"));
                 std::printf("key lock: Check1 %s, Timer1 %s\n", check && check->isChecked() ? "ticked" : "not ticked",
                             timer && timer->isActive() ? "running" : "stopped");
+            }
+            if (hotkeys) {
+                int bound = 0;
+                for (const torvane::HotkeyService::Target& target : hotkeys->targets())
+                    if (!hotkeys->binding(target.id).isEmpty()) ++bound;
+                std::printf("hotkeys: %d bound, keyboard %s\n", bound, hotkeys->watchesKeyboard() ? "watched" : "NOT watched");
             }
             std::fflush(stdout);
             QApplication::exit(0);

@@ -3,17 +3,22 @@
 #include "app/LockFeature.h"
 #include "app/LockFeatureTable.h"
 #include "app/TrainerArt.h"
+#include "common/NumberText.h"
 #include "common/Version.h"
 #include "ui/GameAccessMessage.h"
 #include "ui/Tick.h"
+#include "ui/HotkeyService.h"
+#include "ui/Preferences.h"
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WrappingButton.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
@@ -72,6 +77,8 @@ TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
     buildLockFeatures();
     buildButtons();
     buildFooter();
+    attachHotkeys();
+    rememberSettings();
 
     watch_ = context_.ticks.every(std::chrono::milliseconds(kWatchMs), this, [this] { watchTick(); },
                                   QStringLiteral("Timer1"));
@@ -201,6 +208,67 @@ void TrainerWindow::buildFooter() {
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("HelpKey"));
     connect(helpKey, &QShortcut::activated, this, help);
+}
+
+void TrainerWindow::attachHotkeys() {
+    HotkeyService* hotkeys = context_.hotkeys;
+    if (!hotkeys) return;
+    // A lock's hotkey clicks its check box, as the user would: nothing while it is disabled.
+    const auto click = [](QAbstractButton* button) -> HotkeyService::Action {
+        return [button]() -> std::optional<bool> {
+            if (!button->isEnabled()) return std::nullopt;
+            const bool before = button->isChecked();
+            button->click();
+            if (button->isChecked() == before) return std::nullopt;
+            return button->isChecked();
+        };
+    };
+    for (LockFeature* feature : features_) hotkeys->attach(feature->checkBox()->objectName(), feature->checkBox(), click(feature->checkBox()));
+    hotkeys->attach(baseEdition_->objectName(), baseEdition_, click(baseEdition_));
+    hotkeys->attach(warManiacEdition_->objectName(), warManiacEdition_, click(warManiacEdition_));
+
+    // Over the banner picture's corner, where it covers no control.
+    auto* link = new QPushButton(QStringLiteral("热键"), this);
+    link->setObjectName(QStringLiteral("HotkeyLink"));
+    link->setFlat(true);
+    link->setStyleSheet(QStringLiteral("QPushButton#HotkeyLink { color: white; border: none; text-decoration: underline; }"));
+    link->setCursor(Qt::PointingHandCursor);
+    link->setGeometry(twipsRect(5655, 60, 540, 255));
+    link->setToolTip(QStringLiteral("设置热键（也可右键单击一个锁定或按钮）\n右键单击此处：全部锁定关闭"));
+    connect(link, &QPushButton::clicked, this, [this, hotkeys] { hotkeys->openEditor(this); });
+    hotkeys->attach(QStringLiteral("AllLocksOff"), link, [this]() -> std::optional<bool> {
+        bool any = false;
+        for (LockFeature* feature : features_)
+            if (feature->checkBox()->isChecked()) {
+                feature->checkBox()->click();
+                any = true;
+            }
+        if (!any) return std::nullopt;
+        return false;
+    });
+}
+
+void TrainerWindow::rememberSettings() {
+    Preferences* preferences = context_.preferences;
+    if (!preferences) return;
+    const QString section = QStringLiteral("trainer");
+    // A remembered text that the box could not hold, or that no lock could write, is left out.
+    for (const LockFeatureRow& row : lockFeatureTable())
+        for (const ValueBoxRow& b : row.boxes) {
+            if (!b.name || b.hidden) continue;
+            auto* box = findChild<QLineEdit*>(QString::fromLatin1(b.name));
+            const QString key = box->objectName();
+            if (const std::optional<QString> text = preferences->value(section, key);
+                text && text->size() <= b.maxLength && (text->isEmpty() || parseLockValue(text->toStdString())))
+                box->setText(*text);
+            connect(box, &QLineEdit::textChanged, preferences,
+                    [preferences, section, key](const QString& text) { preferences->setText(section, key, text); });
+        }
+    const QString edition = preferences->text(section, QStringLiteral("edition"));
+    if (edition == QLatin1String("warmaniac")) warManiacEdition_->setChecked(true);
+    connect(warManiacEdition_, &QRadioButton::toggled, preferences, [preferences, section](bool warManiac) {
+        preferences->setText(section, QStringLiteral("edition"), warManiac ? QStringLiteral("warmaniac") : QStringLiteral("base"));
+    });
 }
 
 void TrainerWindow::showEvent(QShowEvent* event) {

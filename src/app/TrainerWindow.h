@@ -41,6 +41,10 @@ private:
     void buildLockFeatures();
     void buildButtons();
     void buildFooter();
+    // The hotkeys of the locks, the edition buttons and "all locks off", and the "热键" link.
+    void attachHotkeys();
+    // The value boxes and the edition as the user left them, and kept as the user changes them.
+    void rememberSettings();
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height);
 
     void watchTick();    // Timer1

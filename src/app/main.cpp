@@ -1,13 +1,24 @@
 #include "ui/AppContext.h"
+#include "app/HotkeyTargets.h"
 #include "app/SplashWindow.h"
+#include "ui/HotkeyService.h"
+#include "ui/Preferences.h"
 #include "ui/QtChineseTranslation.h"
 #include "ui/QtUiServices.h"
 #include "ui/SingleInstance.h"
 #include "app/ToolWindows.h"
 #include "ui/WindowRegistry.h"
+#include "common/KeySource.h"
 #include "gamelink/Platform.h"
 
 #include <QApplication>
+
+#include <cstdlib>
+
+namespace {
+// "退 出" ends the program with exit(), past main's own clean-up: the settings are written then.
+torvane::Preferences* settingsToWrite = nullptr;
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,13 +32,27 @@ int main(int argc, char** argv) {
 
     auto platform = torvane::makeSystemPlatform();
     torvane::QtUiServices ui(instance.anotherCopyRunning());
+    // Written back shortly after each change and, at the latest, as the program ends.
+    torvane::Preferences preferences(torvane::Preferences::defaultPath());
+    if (!preferences.problem().isEmpty()) static_cast<torvane::UiServices&>(ui).message(nullptr, preferences.problem());
+    settingsToWrite = &preferences;
+    std::atexit([] {
+        if (settingsToWrite) settingsToWrite->save();
+    });
     torvane::WindowRegistry windows;
+    windows.rememberPlacesIn(&preferences);
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
+    context.preferences = &preferences;
+    torvane::HotkeyService hotkeys(&preferences, ui, context.ticks, torvane::makeSystemKeySource());
+    torvane::declareHotkeyTargets(hotkeys);
+    context.hotkeys = &hotkeys;
 
     torvane::registerToolWindows(context);
 
     // The splash deletes itself when it closes; the program ends when its last window closes.
     auto* splash = new torvane::SplashWindow(context);
     splash->show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    settingsToWrite = nullptr;  // written as it goes
+    return exitCode;
 }

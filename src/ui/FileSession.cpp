@@ -1,5 +1,6 @@
 #include "ui/FileSession.h"
 
+#include "ui/FileFolderMemory.h"
 #include "ui/FileToolQuestions.h"
 #include "ui/FileToolText.h"
 #include "ui/UiServices.h"
@@ -14,8 +15,11 @@ FileSession::FileSession(UiServices& ui, QWidget* window, Tool& tool, Kind kind)
 
 bool FileSession::askAndOpen() {
     if (!settleUnsavedEdits()) return false;
-    const QString chosen = ui_.openFileName(window_, {kind_.dialogTitle, kind_.filter, kind_.startFolder});
-    return !chosen.isEmpty() && open(chosen);
+    const QString chosen = ui_.openFileName(
+        window_, {kind_.dialogTitle, kind_.filter, rememberedFolder(kind_.preferences, kind_.tool, kind_.startFolder)});
+    if (chosen.isEmpty() || !open(chosen)) return false;
+    rememberFolderOf(kind_.preferences, kind_.tool, chosen);
+    return true;
 }
 
 bool FileSession::open(const QString& path) {

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace torvane {
 
+class Preferences;
 class UiServices;
 
 // The one file a file tool works on, and the way it goes: asked for in the tool's dialog,
@@ -45,6 +46,9 @@ public:
         QString filter;
         QString startFolder;
         SizeLimits limits;
+        // Where the dialog's last folder is remembered, by the tool's form name; none: not at all.
+        Preferences* preferences = nullptr;
+        QString tool;
     };
 
     FileSession(UiServices& ui, QWidget* window, Tool& tool, Kind kind);

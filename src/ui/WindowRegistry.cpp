@@ -1,5 +1,7 @@
 #include "ui/WindowRegistry.h"
 
+#include "ui/WindowPlacementMemory.h"
+
 namespace torvane {
 
 void WindowRegistry::registerFactory(const QString& name, Factory make) { factories_.insert(name, std::move(make)); }
@@ -12,6 +14,7 @@ QWidget* WindowRegistry::show(const QString& name) {
         slot = (*factory)();
         if (!slot) return nullptr;
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        if (preferences_) new WindowPlacementMemory(*preferences_, *slot, name);
     }
     slot->show();
     slot->raise();

@@ -9,12 +9,17 @@
 
 namespace torvane {
 
+class Preferences;
+
 // Every tool window exists at most once: showing it again raises the same window; a window
 // that was closed (and so deleted) is created afresh and runs its load handling again.
 // Windows are known by their form names ("BudUni", "Money2", "dingwei" ...); the program
 // registers how to make each one, so a window opens another by name without knowing its class.
 class WindowRegistry {
 public:
+    // Windows created from now on come back where the user left them (null: they do not).
+    void rememberPlacesIn(Preferences* preferences) { preferences_ = preferences; }
+
     using Factory = std::function<QWidget*()>;
 
     void registerFactory(const QString& name, Factory make);
@@ -32,6 +37,7 @@ public:
 private:
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> windows_;
+    Preferences* preferences_ = nullptr;
 };
 
 }  // namespace torvane

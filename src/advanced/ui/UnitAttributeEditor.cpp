@@ -1,6 +1,7 @@
 #include "advanced/ui/UnitAttributeEditor.h"
 
 #include "advanced/AirSupportKey.h"
+#include "ui/HotkeyService.h"
 #include "advanced/LivePatch.h"
 #include "advanced/SiteWrites.h"
 #include "advanced/UnitAttributeColumn.h"
@@ -135,6 +136,20 @@ QPushButton* UnitAttributeEditor::addButton(QWidget* parent, const char* name, c
     return button;
 }
 
+QString UnitAttributeEditor::hotkeyId(const QWidget* control) const {
+    return objectName() + QLatin1Char('.') + control->objectName();
+}
+
+void UnitAttributeEditor::attachHotkey(QPushButton* button, bool switchesOn) {
+    HotkeyService* hotkeys = context_.hotkeys;
+    if (!hotkeys) return;
+    hotkeys->attach(hotkeyId(button), button, [button, switchesOn]() -> std::optional<bool> {
+        if (!button->isEnabled()) return std::nullopt;
+        button->click();
+        return switchesOn;
+    });
+}
+
 void UnitAttributeEditor::buildGrid() {
     addLabel(this, "Label1", QStringLiteral("单位  "), twipsRect(120, 120, 720, 240));
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
@@ -191,15 +206,18 @@ void UnitAttributeEditor::buildPatchColumn() {
     addLabel(this, "Label29", QStringLiteral("其他修改"), twipsRect(4440, 120, 975, 240));
     int top = 360;
     const auto next = [&top] { const int t = top; top += 480; return t; };
-    connect(addButton(this, "Command27", QStringLiteral("全部还原"), 4200, next(), 1215, 495), &QPushButton::clicked,
-            this, [this] { restoreAll(); });
+    QPushButton* restoreAllButton = addButton(this, "Command27", QStringLiteral("全部还原"), 4200, next(), 1215, 495);
+    connect(restoreAllButton, &QPushButton::clicked, this, [this] { restoreAll(); });
+    attachHotkey(restoreAllButton, false);
     for (const LivePatch& patch : LivePatch::all()) {
         const std::string on(patch.onButton);
         const std::string restore(patch.restoreButton);
-        connect(addButton(this, on.c_str(), fromUtf8(patch.onCaption), 4200, next(), 1215, 495),
-                &QPushButton::clicked, this, [this, &patch] { tellRefusal(patch.switchOn(link_)); });
-        connect(addButton(this, restore.c_str(), fromUtf8(patch.restoreCaption), 4200, next(), 1215, 495),
-                &QPushButton::clicked, this, [this, &patch] { tellRefusal(patch.restore(link_)); });
+        QPushButton* onButton = addButton(this, on.c_str(), fromUtf8(patch.onCaption), 4200, next(), 1215, 495);
+        connect(onButton, &QPushButton::clicked, this, [this, &patch] { tellRefusal(patch.switchOn(link_)); });
+        attachHotkey(onButton, true);
+        QPushButton* restoreButton = addButton(this, restore.c_str(), fromUtf8(patch.restoreCaption), 4200, next(), 1215, 495);
+        connect(restoreButton, &QPushButton::clicked, this, [this, &patch] { tellRefusal(patch.restore(link_)); });
+        attachHotkey(restoreButton, false);
     }
     connect(addButton(this, "Command10", QStringLiteral("单位一键还原"), 4200, 6600, 1215, 495), &QPushButton::clicked,
             this, [this] { restoreUnits(); });
@@ -285,6 +303,12 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     });
 
     int top = 5760;
+    if (HotkeyService* hotkeys = context_.hotkeys)
+        hotkeys->attach(hotkeyId(keyLockBox_), keyLockBox_, [this]() -> std::optional<bool> {
+            if (!keyLockBox_->isEnabled()) return std::nullopt;
+            keyLockBox_->click();
+            return keyLockBox_->isChecked();
+        });
     for (const AirSupportChoice& choice : AirSupportKey::choices()) {
         auto* option = new QRadioButton(fromUtf8(choice.caption), frame);
         option->setObjectName(fromUtf8(choice.button));

@@ -41,6 +41,10 @@ private:
     void buildPatchColumn();
     void buildAboutFrame();
     void buildKeyLock(QWidget* frame);
+    // A hotkey id of this window: "进阶2.<objectName>".
+    QString hotkeyId(const QWidget* control) const;
+    // The button's hotkey clicks it; switchesOn: it turns something on (the cue).
+    void attachHotkey(QPushButton* button, bool switchesOn);
     // The air-support key's code, as the hidden box Text101 holds it, written into the game.
     void writeKeyCode();
     // The key lock's flag, written on every tick of its timer.

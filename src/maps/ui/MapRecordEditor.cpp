@@ -264,7 +264,8 @@ FileSession MapRecordEditor::fileSession() {
     // the map shown stays the one a Save writes, and it is only ever written to its own file.
     return {context_.ui, this, *this,
             {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
-             context_.programFolder, MapFileLimits::BuildingUnitEditor}};
+             context_.programFolder, MapFileLimits::BuildingUnitEditor, context_.preferences,
+             QStringLiteral("BudUni")}};
 }
 
 void MapRecordEditor::showFile(const QString& path, std::vector<std::uint8_t> bytes) {

@@ -62,7 +62,8 @@ MapSettingsEditor::MapSettingsEditor(AppContext& context, QWidget* parent)
       context_(context),
       session_(context.ui, this, *this,
                {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
-                context.programFolder, MapFileLimits::MapSettingsEditor}) {
+                context.programFolder, MapFileLimits::MapSettingsEditor, context.preferences,
+                QStringLiteral("Money2")}) {
     setObjectName(QStringLiteral("Money2"));
     setWindowTitle(QStringLiteral("修改器测试版"));
     buildControls();

@@ -1,5 +1,7 @@
 #include "maps/ui/SideSwapWindow.h"
 
+#include "ui/FileFolderMemory.h"
+
 #include "ui/AppContext.h"
 #include "ui/FileToolText.h"
 #include "ui/UiServices.h"
@@ -38,10 +40,12 @@ SideSwapWindow::SideSwapWindow(AppContext& context, QWidget* parent) : QWidget(p
 
 void SideSwapWindow::convert() {
     context_.ui.message(this, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
+    const QString tool = QStringLiteral("Change");
     const OpenFileRequest request{QStringLiteral("请选择要转换的EDT文件！请注意备份！"), QStringLiteral("*.edt"),
-                                  QString()};
+                                  rememberedFolder(context_.preferences, tool, QString())};
     const QString chosen = context_.ui.openFileName(this, request);
     if (chosen.isEmpty()) return;
+    rememberFolderOf(context_.preferences, tool, chosen);
     LoadResult<EdtImage> loaded = EdtImage::load(toFilePath(chosen), MapFileLimits::SideSwap);
     if (!loaded.ok()) {
         reportOpenRefusal(context_.ui, this, loaded.status);

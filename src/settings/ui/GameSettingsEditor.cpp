@@ -48,7 +48,7 @@ GameSettingsEditor::GameSettingsEditor(AppContext& context, QWidget* parent)
       context_(context),
       session_(context.ui, this, *this,
                {QStringLiteral("选择要打开的cfg文件！"), QStringLiteral("cfg文件(*.cfg)"), context.programFolder,
-                CfgImage::Limits}) {
+                CfgImage::Limits, context.preferences, QStringLiteral("Money")}) {
     setObjectName(QStringLiteral("Money"));
     setWindowTitle(QStringLiteral("分辨率及游戏设置编辑器"));
     buildControls();

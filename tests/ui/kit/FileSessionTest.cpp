@@ -34,7 +34,7 @@ class RecordingTool final : public FileSession::Tool {
 public:
     explicit RecordingTool(FakeUiServices& ui)
         : session(ui, &window, *this,
-                  {QStringLiteral("选择文件"), QStringLiteral("bin文件(*.bin)"), QStringLiteral("/start"), {10, 100}}) {}
+                  {QStringLiteral("选择文件"), QStringLiteral("bin文件(*.bin)"), QStringLiteral("/start"), {10, 100}, nullptr, QString()}) {}
 
     QWidget window;
     FileSession session;
