@@ -4,6 +4,7 @@
 #include "gamelink/GameEdition.h"
 #include "gamelink/PerCallGameLink.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -27,6 +28,8 @@ namespace torvane {
 // soon as the text is there (an empty box once its lock is ticked), gone as soon as the text
 // is usable.
 class LockFeature final : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(torvane::LockFeature)
+
 public:
     // What the feature needs of its window: the link, the game's process id as the watch
     // last found it, and the option button that selects the base edition.

@@ -40,6 +40,9 @@ private:
     void buildLockFeatures();
     void buildButtons();
     void buildFooter();
+    // The banner's context menu: the interface language for the next start.
+    void buildLanguageMenu(QWidget* banner);
+    void chooseLanguage(InterfaceLanguage language);
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height);
 
     void watchTick();    // Timer1
