@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>菊花轰炸</source>
-        <translation>Daisy bombing</translation>
+        <translation>Daisy</translation>
     </message>
     <message>
         <source>陨石轰炸</source>
-        <translation>Meteor strike</translation>
+        <translation>Meteor</translation>
     </message>
     <message>
         <source>地毯轰炸</source>
-        <translation>Carpet bombing</translation>
+        <translation>Carpet</translation>
     </message>
     <message>
         <source>运输机</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>地毯式轰炸机</source>
-        <translation>Carpet bomber</translation>
+        <translation>Carpet</translation>
     </message>
     <message>
         <source>  轰炸机</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>菊花轰炸机</source>
-        <translation>Daisy bomber</translation>
+        <translation>Daisy</translation>
     </message>
     <message>
         <source>小炮</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>中跑-重炮</source>
-        <translation>Med.-heavy gun</translation>
+        <translation>Mid/hvy gun</translation>
     </message>
     <message>
         <source>小喷</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>小装甲+射程</source>
-        <translation>Light armour+range</translation>
+        <translation>Lt armr+rng</translation>
     </message>
     <message>
         <source>中装甲</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>重装甲</source>
-        <translation>Heavy armour</translation>
+        <translation>Hvy armour</translation>
     </message>
     <message>
         <source>小特派</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>重特派</source>
-        <translation>Heavy special</translation>
+        <translation>Hvy special</translation>
     </message>
     <message>
         <source>科迪亚克</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>飞碟建筑攻击</source>
-        <translation>UFO vs buildings</translation>
+        <translation>UFO vs bldg</translation>
     </message>
     <message>
         <source>卫星防护</source>
-        <translation>Satellite guard</translation>
+        <translation>Sat. guard</translation>
     </message>
     <message>
         <source>罗根</source>
@@ -149,19 +149,19 @@
     </message>
     <message>
         <source>超速度生产</source>
-        <translation>Fast production</translation>
+        <translation>Fast build</translation>
     </message>
     <message>
         <source>超速度生产还原</source>
-        <translation>Restore production</translation>
+        <translation>Normal build</translation>
     </message>
     <message>
         <source>炮塔间隔为0</source>
-        <translation>No turret delay</translation>
+        <translation>No turret wait</translation>
     </message>
     <message>
         <source>炮塔间隔还原</source>
-        <translation>Restore delay</translation>
+        <translation>Turret wait</translation>
     </message>
     <message>
         <source>炮塔自爆</source>
@@ -169,51 +169,51 @@
     </message>
     <message>
         <source>炮塔还原</source>
-        <translation>Restore turrets</translation>
+        <translation>Normal turrets</translation>
     </message>
     <message>
         <source>研究增值最大</source>
-        <translation>Max research gain</translation>
+        <translation>Max research</translation>
     </message>
     <message>
         <source>研究增值还原</source>
-        <translation>Restore research</translation>
+        <translation>Normal research</translation>
     </message>
     <message>
         <source>金钱增值最大</source>
-        <translation>Max money gain</translation>
+        <translation>Max money</translation>
     </message>
     <message>
         <source>金钱增值还原</source>
-        <translation>Restore money</translation>
+        <translation>Normal money</translation>
     </message>
     <message>
         <source>陨石无限</source>
-        <translation>Endless meteors</translation>
+        <translation>More meteors</translation>
     </message>
     <message>
         <source>陨石还原</source>
-        <translation>Restore meteors</translation>
+        <translation>Normal meteors</translation>
     </message>
     <message>
         <source>小炮塔炮台</source>
-        <translation>Small turret head</translation>
+        <translation>Small</translation>
     </message>
     <message>
         <source>防空炮炮台</source>
-        <translation>Anti-air head</translation>
+        <translation>Anti-air</translation>
     </message>
     <message>
         <source>集束炮炮台</source>
-        <translation>Cluster head</translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>莱德炮炮台</source>
-        <translation>Ryder head</translation>
+        <translation>Ryder</translation>
     </message>
     <message>
         <source>离子炮炮台</source>
-        <translation>Ion cannon head</translation>
+        <translation>Ion</translation>
     </message>
     <message>
         <source>轻型防空</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>中型炮兵</source>
-        <translation>Med. artillery</translation>
+        <translation>Medium artillery</translation>
     </message>
     <message>
         <source>重型炮兵</source>
@@ -697,19 +697,19 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     <name>LockFeature</name>
     <message>
         <source>蓝方金钱</source>
-        <translation>Blue money</translation>
+        <translation>Blue cash</translation>
     </message>
     <message>
         <source>蓝方研究</source>
-        <translation>Blue research</translation>
+        <translation>Blue R&amp;&amp;D</translation>
     </message>
     <message>
         <source>陨石轰炸</source>
-        <translation>Meteor strike</translation>
+        <translation>Meteor</translation>
     </message>
     <message>
         <source>地毯轰炸机</source>
-        <translation>Carpet bomber</translation>
+        <translation>Carpet</translation>
     </message>
     <message>
         <source>运输机</source>
@@ -717,43 +717,43 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>菊花轰炸机</source>
-        <translation>Daisy bomber</translation>
+        <translation>Daisy</translation>
     </message>
     <message>
         <source>飞弹轰炸机</source>
-        <translation>Missile bomber</translation>
+        <translation>Missile</translation>
     </message>
     <message>
         <source>绿方金钱</source>
-        <translation>Green money</translation>
+        <translation>Grn cash</translation>
     </message>
     <message>
         <source>绿方研究</source>
-        <translation>Green research</translation>
+        <translation>Grn R&amp;&amp;D</translation>
     </message>
     <message>
         <source>飞碟攻击-蓝</source>
-        <translation>UFO attack-blue</translation>
+        <translation>UFO atk-B</translation>
     </message>
     <message>
         <source>飞碟攻击-绿</source>
-        <translation>UFO attack-green</translation>
+        <translation>UFO atk-G</translation>
     </message>
     <message>
         <source>飞碟再造-蓝</source>
-        <translation>UFO rebuild-blue</translation>
+        <translation>UFO new-B</translation>
     </message>
     <message>
         <source>飞碟再造-绿</source>
-        <translation>UFO rebuild-green</translation>
+        <translation>UFO new-G</translation>
     </message>
     <message>
         <source>生产速度</source>
-        <translation>Build speed</translation>
+        <translation>Build rate</translation>
     </message>
     <message>
         <source>炮塔自爆</source>
-        <translation>Turret blow-up</translation>
+        <translation>Turret bl.</translation>
     </message>
     <message>
         <source>炮塔全开</source>
@@ -788,7 +788,7 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     <name>RecordPage</name>
     <message>
         <source>建筑代码</source>
-        <translation>Building code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>级数</source>
@@ -816,23 +816,23 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>单位一升级数</source>
-        <translation>Unit 1 upgrades</translation>
+        <translation>Upgr. 1</translation>
     </message>
     <message>
         <source>单位二升级数</source>
-        <translation>Unit 2 upgrades</translation>
+        <translation>Upgr. 2</translation>
     </message>
     <message>
         <source>单位三升级数</source>
-        <translation>Unit 3 upgrades</translation>
+        <translation>Upgr. 3</translation>
     </message>
     <message>
         <source>单位四升级数</source>
-        <translation>Unit 4 upgrades</translation>
+        <translation>Upgr. 4</translation>
     </message>
     <message>
         <source>单位五升级数</source>
-        <translation>Unit 5 upgrades</translation>
+        <translation>Upgr. 5</translation>
     </message>
     <message>
         <source>建筑所属</source>
@@ -840,7 +840,7 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>卫星防御</source>
-        <translation>Satellite defence</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>x坐标</source>
@@ -914,31 +914,31 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>中型防空</source>
-        <translation>Medium AA</translation>
+        <translation>Med. AA</translation>
     </message>
     <message>
         <source>重型防空</source>
-        <translation>Heavy AA</translation>
+        <translation>Hvy AA</translation>
     </message>
     <message>
         <source>轻型炮兵</source>
-        <translation>Light artillery</translation>
+        <translation>L. artil.</translation>
     </message>
     <message>
         <source>中型炮兵</source>
-        <translation>Med. artillery</translation>
+        <translation>M. artil.</translation>
     </message>
     <message>
         <source>重型炮兵</source>
-        <translation>Heavy artillery</translation>
+        <translation>H. artil.</translation>
     </message>
     <message>
         <source>轻型坦克</source>
-        <translation>Light tank</translation>
+        <translation>L. tank</translation>
     </message>
     <message>
         <source>中型坦克</source>
-        <translation>Medium tank</translation>
+        <translation>M. tank</translation>
     </message>
     <message>
         <source>与中型炮兵共用</source>
@@ -946,31 +946,31 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>重型坦克</source>
-        <translation>Heavy tank</translation>
+        <translation>H. tank</translation>
     </message>
     <message>
         <source>轻型喷火</source>
-        <translation>Light flamer</translation>
+        <translation>L. flame</translation>
     </message>
     <message>
         <source>中型喷火</source>
-        <translation>Med. flamer</translation>
+        <translation>M. flame</translation>
     </message>
     <message>
         <source>重型喷火</source>
-        <translation>Heavy flamer</translation>
+        <translation>H. flame</translation>
     </message>
     <message>
         <source>轻型特派</source>
-        <translation>Light special</translation>
+        <translation>L. spec.</translation>
     </message>
     <message>
         <source>中型特派</source>
-        <translation>Med. special</translation>
+        <translation>M. spec.</translation>
     </message>
     <message>
         <source>重型特派</source>
-        <translation>Heavy special</translation>
+        <translation>H. spec.</translation>
     </message>
     <message>
         <source>与重型特派共用</source>
@@ -982,7 +982,7 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>格林激光</source>
-        <translation>Gatling laser</translation>
+        <translation>Gatling</translation>
     </message>
     <message>
         <source>与科迪亚克空共用</source>
@@ -998,7 +998,7 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>罗根炸弹</source>
-        <translation>Logan bomb</translation>
+        <translation>Logan</translation>
     </message>
     <message>
         <source>飞碟</source>
@@ -1136,11 +1136,11 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>连续读取蓝警1坐标</source>
-        <translation>Keep reading SoW 1</translation>
+        <translation>Keep reading 1</translation>
     </message>
     <message>
         <source>连续读取蓝警2坐标</source>
-        <translation>Keep reading SoW 2</translation>
+        <translation>Keep reading 2</translation>
     </message>
 </context>
 <context>
@@ -1334,11 +1334,11 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>进阶修改2</source>
-        <translation>Advanced 2</translation>
+        <translation>Adv. 2</translation>
     </message>
     <message>
         <source>反馈</source>
-        <translation>Feedback</translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>开火类型修改 · 蓝警1</source>
@@ -1413,7 +1413,7 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>阴影0-5</source>
-        <translation>Shadow 0-5</translation>
+        <translation>Shade 0-5</translation>
     </message>
     <message>
         <source>鼠标1-10</source>
@@ -1421,7 +1421,7 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>热键1-10</source>
-        <translation>Hotkey 1-10</translation>
+        <translation>Keys 1-10</translation>
     </message>
     <message>
         <source>音乐大小</source>
@@ -1549,7 +1549,7 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>建筑</source>
-        <translation>Buildings</translation>
+        <translation>Bldgs</translation>
     </message>
     <message>
         <source>单位</source>
@@ -1646,7 +1646,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>地图关卡设置</source>
-        <translation>Map mission settings</translation>
+        <translation>Mission settings</translation>
     </message>
     <message>
         <source>金钱、研究指数</source>
@@ -1714,7 +1714,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>连环轰炸机：</source>
-        <translation>Carpet bombers:</translation>
+        <translation>Carpet bmb.:</translation>
     </message>
     <message>
         <source>战斗机：</source>
@@ -1726,11 +1726,11 @@ Save anyway?</translation>
     </message>
     <message>
         <source>防护大炮</source>
-        <translation>Defence cannon</translation>
+        <translation>Defence</translation>
     </message>
     <message>
         <source>防空设施</source>
-        <translation>Anti-air defence</translation>
+        <translation>Anti-air</translation>
     </message>
     <message>
         <source>离子炮塔</source>
@@ -1742,7 +1742,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>集束炮塔</source>
-        <translation>Cluster cannon</translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>打开Edt文件</source>
@@ -1902,7 +1902,7 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     </message>
     <message>
         <source>蓝色警戒1：原版</source>
-        <translation>SoW 1: base edition</translation>
+        <translation>SoW 1: base</translation>
     </message>
     <message>
         <source>蓝色警戒1：战争狂人</source>
@@ -1918,7 +1918,7 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     </message>
     <message>
         <source>联系我</source>
-        <translation>Contact</translation>
+        <translation>Mail</translation>
     </message>
     <message>
         <source>二代地图编辑器</source>
@@ -1934,11 +1934,11 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     </message>
     <message>
         <source>地图关卡设置</source>
-        <translation>Map mission settings</translation>
+        <translation>Mission settings</translation>
     </message>
     <message>
         <source>  游戏设置    (分辨率设置)</source>
-        <translation>  Game settings    (resolution)</translation>
+        <translation>  Game settings</translation>
     </message>
     <message>
         <source>蓝警1进阶修改</source>
@@ -1946,7 +1946,7 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     </message>
     <message>
         <source>蓝警2进阶修改（未完成）</source>
-        <translation>SoW 2 advanced (unfinished)</translation>
+        <translation>SoW 2 adv. (beta)</translation>
     </message>
     <message>
         <source>本功能区为测试版本，如出现数据丢失，与本人(作者)无关！</source>
@@ -1970,7 +1970,7 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Torvane 项目&lt;/b&gt;&lt;br&gt;更新 · 说明 · 反馈</source>
-        <translation>&lt;b&gt;Torvane project&lt;/b&gt;&lt;br&gt;updates · help · feedback</translation>
+        <translation>&lt;b&gt;Torvane project&lt;/b&gt;&lt;br&gt;updates · help · news</translation>
     </message>
     <message>
         <source>修改器目前版本：V</source>
@@ -1978,7 +1978,7 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     </message>
     <message>
         <source>获取最新版本</source>
-        <translation>Get latest version</translation>
+        <translation>Latest version</translation>
     </message>
     <message>
         <source>先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！</source>
@@ -2175,15 +2175,15 @@ Data: the players who tested it</translation>
     </message>
     <message>
         <source>攻击</source>
-        <translation>Attack</translation>
+        <translation>Atk</translation>
     </message>
     <message>
         <source>速度</source>
-        <translation>Speed</translation>
+        <translation>Spd</translation>
     </message>
     <message>
         <source>射程</source>
-        <translation>Range</translation>
+        <translation>Rng</translation>
     </message>
     <message>
         <source>Torvane 主页</source>
@@ -2211,11 +2211,11 @@ Data: the players who tested it</translation>
     </message>
     <message>
         <source>%1读取</source>
-        <translation>Read %1</translation>
+        <translation>%1 ↓</translation>
     </message>
     <message>
         <source>%1修改</source>
-        <translation>Set %1</translation>
+        <translation>%1 ↑</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "app/LockFeatureTable.h"
 
+#include <QCoreApplication>
+
 namespace torvane {
 namespace {
 

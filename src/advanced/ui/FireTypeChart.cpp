@@ -2,6 +2,7 @@
 
 #include "ui/InterfaceTranslation.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <array>

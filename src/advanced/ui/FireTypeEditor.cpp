@@ -22,7 +22,7 @@ namespace {
 const char* const kForumPage = "https://torvane.example/forum";
 const char* const kFeedbackPage = "https://torvane.example/feedback";
 
-QString legend() {
+QString legendText() {
     return FireTypeEditor::tr("蓝色为无攻击效果、绿色为有攻击效果、红色为容易弹错误。以上修改只供娱乐、只用参考研究。");
 }
 
@@ -111,7 +111,7 @@ void FireTypeEditor::buildPictures() {
     chart_->setGeometry(twipsRect(0, 1560, 7785, 3135));
     chart_->hide();
 
-    auto* legend = new QLineEdit(legend(), this);
+    auto* legend = new QLineEdit(legendText(), this);
     legend->setObjectName(base ? QStringLiteral("Text7") : QStringLiteral("Text50"));
     legend->setGeometry(twipsRect(0, 4680, design_.clientWidth, 270));
     legend->setReadOnly(true);

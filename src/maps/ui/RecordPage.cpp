@@ -7,6 +7,7 @@
 #include "maps/ui/RecordPageDesign.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>

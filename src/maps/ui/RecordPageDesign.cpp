@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace torvane {
 
 namespace {

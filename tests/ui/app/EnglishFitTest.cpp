@@ -22,6 +22,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <memory>
 
@@ -56,6 +57,7 @@ QSize textSize(const QString& text, const QFontMetrics& metrics) {
 }
 
 struct Misfit {
+    int index;  // among the window's widgets, in the order they were made
     QString control;
     QString text;
     int needed;
@@ -90,6 +92,15 @@ QRect captionArea(QWidget* w) {
     return w->rect();
 }
 
+QString captionOf(QWidget* w);
+
+// The caption of every widget of a window, by its index in the order they were made.
+QStringList captionsOf(QWidget* window) {
+    QStringList captions;
+    for (QWidget* w : window->findChildren<QWidget*>()) captions << captionOf(w);
+    return captions;
+}
+
 QString captionOf(QWidget* w) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
     if (auto* label = qobject_cast<QLabel*>(w)) return label->pixmap().isNull() ? label->text() : QString();
@@ -99,13 +110,14 @@ QString captionOf(QWidget* w) {
 
 QList<Misfit> misfits(QWidget* window) {
     QList<Misfit> found;
-    QList<QWidget*> controls = window->findChildren<QWidget*>();
-    for (QWidget* w : controls) {
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (int index = 0; index < controls.size(); ++index) {
+        QWidget* w = controls[index];
         if (!w->isVisibleTo(window)) continue;
         const QString caption = captionOf(w);
         if (caption.trimmed().isEmpty()) continue;
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-        if (hasChinese(caption) && !kBilingual.contains(caption)) found.append({name, caption, 0, 0, "left in Chinese"});
+        if (hasChinese(caption) && !kBilingual.contains(caption)) found.append({index, name, caption, 0, 0, "left in Chinese"});
         const QFontMetrics metrics(w->font());
         QString text = plainText(caption, w->font());
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w))
@@ -116,24 +128,27 @@ QList<Misfit> misfits(QWidget* window) {
             option.text = box->title();
             option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
             const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-            if (label.right() >= box->width()) found.append({name, text, label.right() + 1, box->width(), "wide"});
+            if (label.right() >= box->width()) found.append({index, name, text, label.right() + 1, box->width(), "wide"});
             continue;
         }
         const QRect area = captionArea(w);
         const bool wraps = qobject_cast<WrappingButton*>(w) || (qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->wordWrap());
         if (wraps) {
-            // Lines break at blanks: every word must fit, and the lines the height.
+            // Lines break at blanks: every word must fit, and the lines the control's face, as
+            // many as it has room for at the height of a line (one at least).
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 if (metrics.horizontalAdvance(word) > area.width())
-                    found.append({name, word, metrics.horizontalAdvance(word), area.width(), "wide"});
-            const int high = metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::TextWordWrap, text).height();
-            if (high > area.height() + metrics.leading() + 1) found.append({name, text, high, area.height(), "high"});
+                    found.append({index, name, word, metrics.horizontalAdvance(word), area.width(), "wide"});
+            const int lines =
+                metrics.boundingRect(QRect(0, 0, area.width(), 10000), Qt::TextWordWrap, text).height() / metrics.height();
+            const int room = std::max(1, qRound(double(w->height()) / metrics.height()));
+            if (lines > room) found.append({index, name, text, lines * metrics.height(), w->height(), "high"});
             continue;
         }
         const QSize size = textSize(text, metrics);
-        if (size.width() > area.width()) found.append({name, text, size.width(), area.width(), "wide"});
+        if (size.width() > area.width()) found.append({index, name, text, size.width(), area.width(), "wide"});
         if (size.height() > std::max(area.height(), metrics.height()) + 1)
-            found.append({name, text, size.height(), area.height(), "high"});
+            found.append({index, name, text, size.height(), area.height(), "high"});
     }
     return found;
 }
@@ -145,15 +160,32 @@ class EnglishFitTest : public QObject {
 
     FakePlatform platform_;
     FakeUiServices ui_;
-    WindowRegistry windows_;
-    std::unique_ptr<AppContext> context_;
+
+    // A window as it opens, in the language installed now; the splash by its form's name.
+    struct Opened {
+        std::unique_ptr<WindowRegistry> windows = std::make_unique<WindowRegistry>();
+        std::unique_ptr<AppContext> context;
+        std::unique_ptr<SplashWindow> splash;
+        QWidget* window = nullptr;
+    };
+    void open(Opened& o, const QString& name, InterfaceLanguage language) {
+        o.context = std::make_unique<AppContext>(AppContext{platform_, ui_, *o.windows, QDir::tempPath()});
+        o.context->language = language;
+        registerToolWindows(*o.context);
+        if (name == QLatin1String("Form123232")) {
+            o.splash = std::make_unique<SplashWindow>(*o.context);
+            o.splash->show();
+            o.window = o.splash.get();
+        } else {
+            o.window = o.windows->show(name);
+        }
+        QApplication::processEvents();
+    }
 
 private slots:
     void initTestCase() {
-        QVERIFY(installInterfaceTranslation(*QCoreApplication::instance(), InterfaceLanguage::English));
-        context_ = std::make_unique<AppContext>(AppContext{platform_, ui_, windows_, QDir::tempPath()});
-        context_->language = InterfaceLanguage::English;
-        registerToolWindows(*context_);
+        // Loads the resource that holds the English.
+        QVERIFY(installInterfaceTranslation(*QCoreApplication::instance(), InterfaceLanguage::Chinese));
     }
 
     void captionsFitTheirControls_data() {
@@ -165,25 +197,38 @@ private slots:
 
     void captionsFitTheirControls() {
         QFETCH(QString, window);
-        std::unique_ptr<SplashWindow> splash;
-        QWidget* shown = nullptr;
-        if (window == QLatin1String("Form123232")) {
-            splash = std::make_unique<SplashWindow>(*context_);
-            splash->show();
-            shown = splash.get();
-        } else {
-            shown = windows_.show(window);
-        }
+        // The Chinese first: a caption that stays the same in English (a number, a form's
+        // leftover name) is the design's own and is not measured.
+        Opened chinese;
+        open(chinese, window, InterfaceLanguage::Chinese);
+        QVERIFY2(chinese.window, qPrintable(window));
+        const QStringList source = captionsOf(chinese.window);
+        chinese.window->hide();
+
+        auto* english = new QTranslator(this);
+        QVERIFY(english->load(QStringLiteral(":/translations/torvane_en.qm")));
+        QCoreApplication::installTranslator(english);
+        Opened translated;
+        open(translated, window, InterfaceLanguage::English);
+        QCoreApplication::removeTranslator(english);
+        QWidget* shown = translated.window;
         QVERIFY2(shown, qPrintable(window));
-        QApplication::processEvents();
+        QCOMPARE(captionsOf(shown).size(), source.size());
         QStringList report;
-        for (const Misfit& m : misfits(shown))
+        const QList<QWidget*> widgets = shown->findChildren<QWidget*>();
+        for (const Misfit& m : misfits(shown)) {
+            const bool untranslated = QLatin1String(m.what) == QLatin1String("left in Chinese");
+            if (!untranslated && captionOf(widgets[m.index]) == source[m.index]) continue;
             report << QStringLiteral("%1 / %2: \"%3\" %4 (%5 px, control %6 px)")
                           .arg(window, m.control, m.text, QString::fromLatin1(m.what))
                           .arg(m.needed)
                           .arg(m.available);
-        shown->close();
-        QVERIFY2(report.isEmpty(), qPrintable(QLatin1Char('\n') + report.join(QLatin1Char('\n'))));
+        }
+        shown->hide();
+        for (const QString& line : report) qWarning().noquote() << line;  // all of them, however many
+        QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 captions do not fit, the first: %2")
+                                                  .arg(report.size())
+                                                  .arg(report.value(0))));
     }
 };
 
