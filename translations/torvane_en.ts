@@ -153,47 +153,47 @@
     </message>
     <message>
         <source>超速度生产还原</source>
-        <translation>Normal build</translation>
+        <translation>Reset build</translation>
     </message>
     <message>
         <source>炮塔间隔为0</source>
-        <translation>No turret wait</translation>
+        <translation>Fast turrets</translation>
     </message>
     <message>
         <source>炮塔间隔还原</source>
-        <translation>Turret wait</translation>
+        <translation>Reset fire</translation>
     </message>
     <message>
         <source>炮塔自爆</source>
-        <translation>Turret blow-up</translation>
+        <translation>Blow-up</translation>
     </message>
     <message>
         <source>炮塔还原</source>
-        <translation>Normal turrets</translation>
+        <translation>Reset blow-up</translation>
     </message>
     <message>
         <source>研究增值最大</source>
-        <translation>Max research</translation>
+        <translation>Max R&amp;&amp;D</translation>
     </message>
     <message>
         <source>研究增值还原</source>
-        <translation>Normal research</translation>
+        <translation>Reset R&amp;&amp;D</translation>
     </message>
     <message>
         <source>金钱增值最大</source>
-        <translation>Max money</translation>
+        <translation>Max cash</translation>
     </message>
     <message>
         <source>金钱增值还原</source>
-        <translation>Normal money</translation>
+        <translation>Reset cash</translation>
     </message>
     <message>
         <source>陨石无限</source>
-        <translation>More meteors</translation>
+        <translation>Meteors ∞</translation>
     </message>
     <message>
         <source>陨石还原</source>
-        <translation>Normal meteors</translation>
+        <translation>Reset meteor</translation>
     </message>
     <message>
         <source>小炮塔炮台</source>
@@ -2111,7 +2111,7 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     </message>
     <message>
         <source>单位一键还原</source>
-        <translation>Restore units</translation>
+        <translation>Reset units</translation>
     </message>
     <message>
         <source>关于&amp;&amp;说明</source>
