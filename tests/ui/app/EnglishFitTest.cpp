@@ -66,25 +66,17 @@ struct Misfit {
 };
 
 // Where a caption goes inside its control, by the control's kind.
+QRect buttonContents(QAbstractButton* button, QStyle::SubElement contents) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(contents, &option, button);
+}
+
 QRect captionArea(QWidget* w) {
-    if (auto* check = qobject_cast<QCheckBox*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(check);
-        option.text = check->text();
-        return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-    }
-    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        option.text = radio->text();
-        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    }
-    if (auto* button = qobject_cast<QPushButton*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    }
+    if (auto* check = qobject_cast<QCheckBox*>(w)) return buttonContents(check, QStyle::SE_CheckBoxContents);
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) return buttonContents(radio, QStyle::SE_RadioButtonContents);
+    if (auto* button = qobject_cast<QPushButton*>(w)) return buttonContents(button, QStyle::SE_PushButtonContents);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const int indent = std::max(label->indent(), 0);
         return label->contentsRect().adjusted(indent, 0, -indent, 0);
