@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev libxres-dev libxi-dev xdotool qt6-translations-l10n
+  qt6-base-dev libgl-dev libx11-dev libxres-dev libxi-dev xdotool qt6-translations-l10n qt6-l10n-tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth fonts-noto-cjk libcap2-bin locales
   mingw-w64 g++-mingw-w64-x86-64 wine wine64

@@ -1,4 +1,5 @@
 #include "advanced/AirSupportKey.h"
+#include "common/TranslatableText.h"
 
 #include "common/NumberText.h"
 #include "gamelink/GameLink.h"
@@ -10,11 +11,11 @@ namespace torvane {
 namespace {
 
 constexpr std::array<AirSupportChoice, 5> kChoices{{
-    {"Option1", "轰炸机", 32},
-    {"Option3", "菊花轰炸", 33},
-    {"Option5", "陨石轰炸", 34},
-    {"Option2", "地毯轰炸", 30},
-    {"Option4", "运输机", 31},
+    {"Option1", TORVANE_TEXT("Core", "轰炸机"), 32},
+    {"Option3", TORVANE_TEXT("Core", "菊花轰炸"), 33},
+    {"Option5", TORVANE_TEXT("Core", "陨石轰炸"), 34},
+    {"Option2", TORVANE_TEXT("Core", "地毯轰炸"), 30},
+    {"Option4", TORVANE_TEXT("Core", "运输机"), 31},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advanced/CodeSite.h"
+#include "common/TranslatableText.h"
 #include "gamelink/GameEdition.h"
 
 #include <span>
@@ -21,7 +22,7 @@ public:
     // Text54, Text58 and Text66 among them without an address.
     static std::span<const CodeSite> frame();
     // The text a locked box shows from the start.
-    static constexpr std::string_view LockedText = "暂无法修改";
+    static constexpr std::string_view LockedText = TORVANE_TEXT("Core", "暂无法修改");
 };
 
 }  // namespace torvane

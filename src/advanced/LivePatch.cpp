@@ -1,4 +1,5 @@
 #include "advanced/LivePatch.h"
+#include "common/TranslatableText.h"
 
 #include "gamelink/MemoryMap.h"
 
@@ -31,12 +32,12 @@ constexpr std::array<PatchSite, 3> kMeteor{{
 }};
 
 const std::array<LivePatch, 6> kPatches{{
-    {"FastProduction", "Command26", "超速度生产", "Command25", "超速度生产还原", kFastProduction},
-    {"TurretInterval", "Command24", "炮塔间隔为0", "Command23", "炮塔间隔还原", kTurretInterval},
-    {"TurretSelfDestruct", "Command22", "炮塔自爆", "Command21", "炮塔还原", kTurretSelfDestruct},
-    {"ResearchIncrement", "Command19", "研究增值最大", "Command20", "研究增值还原", kResearchIncrement},
-    {"MoneyIncrement", "Command17", "金钱增值最大", "Command18", "金钱增值还原", kMoneyIncrement},
-    {"Meteor", "Command15", "陨石无限", "Command16", "陨石还原", kMeteor},
+    {"FastProduction", "Command26", TORVANE_TEXT("Core", "超速度生产"), "Command25", TORVANE_TEXT("Core", "超速度生产还原"), kFastProduction},
+    {"TurretInterval", "Command24", TORVANE_TEXT("Core", "炮塔间隔为0"), "Command23", TORVANE_TEXT("Core", "炮塔间隔还原"), kTurretInterval},
+    {"TurretSelfDestruct", "Command22", TORVANE_TEXT("Core", "炮塔自爆"), "Command21", TORVANE_TEXT("Core", "炮塔还原"), kTurretSelfDestruct},
+    {"ResearchIncrement", "Command19", TORVANE_TEXT("Core", "研究增值最大"), "Command20", TORVANE_TEXT("Core", "研究增值还原"), kResearchIncrement},
+    {"MoneyIncrement", "Command17", TORVANE_TEXT("Core", "金钱增值最大"), "Command18", TORVANE_TEXT("Core", "金钱增值还原"), kMoneyIncrement},
+    {"Meteor", "Command15", TORVANE_TEXT("Core", "陨石无限"), "Command16", TORVANE_TEXT("Core", "陨石还原"), kMeteor},
 }};
 
 }  // namespace

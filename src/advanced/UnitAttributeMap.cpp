@@ -1,4 +1,5 @@
 #include "advanced/UnitAttributeMap.h"
+#include "common/TranslatableText.h"
 
 #include "common/NumberText.h"
 
@@ -37,31 +38,31 @@ struct Row {
     std::array<Cell, 4> cells;  // hit points, attack, speed, range
 };
 
-constexpr std::string_view kSharedWithLightAntiAir = "与轻型防空共用";
+constexpr std::string_view kSharedWithLightAntiAir = TORVANE_TEXT("UnitAttributes", "与轻型防空共用");
 
 constexpr std::array<Row, UnitAttributeMap::kRows> kRowTable{{
-    {"轻型防空", {site(0x45BDD4, 180), site(0x46A41E, 13), site(0x4600D4, 18), site(0x46A40A, 9)}},
-    {"中型防空", {site(0x45BE25, 400), siteWithoutStock(0x46A789), site(0x4600F1, 14), site(0x46A57C, 9)}},
-    {"重型防空", {site(0x45BE2E, 550), placeholder(), site(0x460111, 10), site(0x46A779, 9)}},
-    {"轻型炮兵", {sharedWithFirstRow(kSharedWithLightAntiAir), placeholder(), site(0x46012F, 15), site(0x46A850, 8)}},
-    {"中型炮兵", {site(0x45BDEC, 360), site(0x46A868, 32), site(0x46014C, 12), site(0x46A925, 9)}},
-    {"重型炮兵", {site(0x45BDE0, 450), site(0x46A93D, 69), placeholder(), placeholder()}},
-    {"轻型坦克", {sharedWithFirstRow(kSharedWithLightAntiAir), site(0x46ABA8, 20), site(0x460186, 22), site(0x46A850, 8)}},
-    {"中型坦克", {notice("与中型炮兵共用"), site(0x46AC75, 24), site(0x4601A7, 18), site(0x46A925, 9)}},
-    {"重型坦克", {site(0x45BDF8, 400), site(0x46AD47, 26), site(0x4601C8, 14), site(0x46AD33, 8)}},
-    {"轻型喷火", {site(0x45BE01, 240), placeholder(), site(0x4601E1, 20), site(0x46ADC4, 4)}},
-    {"中型喷火", {site(0x45BE0A, 430), site(0x46AE6A, 6), site(0x4601FE, 17), site(0x46AE4D, 5)}},
-    {"重型喷火", {unsignedSite(0x45BE13, 600), placeholder(), site(0x46021F, 12), site(0x46AEE9, 6)}},
-    {"轻型特派", {site(0x45BE1C, 200), siteWithoutStock(0x46AF01), site(0x46023C, 15), placeholder()}},
-    {"中型特派", {site(0x45BE25, 430), site(0x46AF7F, 33), site(0x460259, 16), site(0x46AFE6, 5)}},
-    {"重型特派", {notice("与重型特派共用"), site(0x46AFF7, 70), site(0x46027A, 10), site(0x46B0F5, 7)}},
-    {"科迪亚克", {site(0x45BE40, 1100), site(0x46B109, 75), site(0x460293, 20), site(0x46B184, 8)}},
-    {"格林激光", {notice("与科迪亚克空共用"), site(0x46B4CE, 7), site(0x4602B7, 15), site(0x46B4DE, 11)}},
-    {"美洲狮", {placeholder(), site(0x46B31E, 22), site(0x4602D8, 20), site(0x46B46D, 6)}},
-    {"阿基里斯", {site(0x45BE49, 1100), wideStockSite(0x46B534, 920), site(0x4602F9, 20), placeholder()}},
-    {"罗根炸弹", {site(0x45BE52, 800), placeholder(), site(0x46031B, 30), placeholder()}},
-    {"飞碟", {site(0x45BDBD, 800), placeholder(), site(0x46007B, 30), placeholder()}},
-    {"复仇者", {site(0x45BE37, 900), placeholder(), site(0x4602B7, 15), site(0x46B2F6, 9)}},
+    {TORVANE_TEXT("UnitAttributes", "轻型防空"), {site(0x45BDD4, 180), site(0x46A41E, 13), site(0x4600D4, 18), site(0x46A40A, 9)}},
+    {TORVANE_TEXT("UnitAttributes", "中型防空"), {site(0x45BE25, 400), siteWithoutStock(0x46A789), site(0x4600F1, 14), site(0x46A57C, 9)}},
+    {TORVANE_TEXT("UnitAttributes", "重型防空"), {site(0x45BE2E, 550), placeholder(), site(0x460111, 10), site(0x46A779, 9)}},
+    {TORVANE_TEXT("UnitAttributes", "轻型炮兵"), {sharedWithFirstRow(kSharedWithLightAntiAir), placeholder(), site(0x46012F, 15), site(0x46A850, 8)}},
+    {TORVANE_TEXT("UnitAttributes", "中型炮兵"), {site(0x45BDEC, 360), site(0x46A868, 32), site(0x46014C, 12), site(0x46A925, 9)}},
+    {TORVANE_TEXT("UnitAttributes", "重型炮兵"), {site(0x45BDE0, 450), site(0x46A93D, 69), placeholder(), placeholder()}},
+    {TORVANE_TEXT("UnitAttributes", "轻型坦克"), {sharedWithFirstRow(kSharedWithLightAntiAir), site(0x46ABA8, 20), site(0x460186, 22), site(0x46A850, 8)}},
+    {TORVANE_TEXT("UnitAttributes", "中型坦克"), {notice(TORVANE_TEXT("UnitAttributes", "与中型炮兵共用")), site(0x46AC75, 24), site(0x4601A7, 18), site(0x46A925, 9)}},
+    {TORVANE_TEXT("UnitAttributes", "重型坦克"), {site(0x45BDF8, 400), site(0x46AD47, 26), site(0x4601C8, 14), site(0x46AD33, 8)}},
+    {TORVANE_TEXT("UnitAttributes", "轻型喷火"), {site(0x45BE01, 240), placeholder(), site(0x4601E1, 20), site(0x46ADC4, 4)}},
+    {TORVANE_TEXT("UnitAttributes", "中型喷火"), {site(0x45BE0A, 430), site(0x46AE6A, 6), site(0x4601FE, 17), site(0x46AE4D, 5)}},
+    {TORVANE_TEXT("UnitAttributes", "重型喷火"), {unsignedSite(0x45BE13, 600), placeholder(), site(0x46021F, 12), site(0x46AEE9, 6)}},
+    {TORVANE_TEXT("UnitAttributes", "轻型特派"), {site(0x45BE1C, 200), siteWithoutStock(0x46AF01), site(0x46023C, 15), placeholder()}},
+    {TORVANE_TEXT("UnitAttributes", "中型特派"), {site(0x45BE25, 430), site(0x46AF7F, 33), site(0x460259, 16), site(0x46AFE6, 5)}},
+    {TORVANE_TEXT("UnitAttributes", "重型特派"), {notice(TORVANE_TEXT("UnitAttributes", "与重型特派共用")), site(0x46AFF7, 70), site(0x46027A, 10), site(0x46B0F5, 7)}},
+    {TORVANE_TEXT("UnitAttributes", "科迪亚克"), {site(0x45BE40, 1100), site(0x46B109, 75), site(0x460293, 20), site(0x46B184, 8)}},
+    {TORVANE_TEXT("UnitAttributes", "格林激光"), {notice(TORVANE_TEXT("UnitAttributes", "与科迪亚克空共用")), site(0x46B4CE, 7), site(0x4602B7, 15), site(0x46B4DE, 11)}},
+    {TORVANE_TEXT("UnitAttributes", "美洲狮"), {placeholder(), site(0x46B31E, 22), site(0x4602D8, 20), site(0x46B46D, 6)}},
+    {TORVANE_TEXT("UnitAttributes", "阿基里斯"), {site(0x45BE49, 1100), wideStockSite(0x46B534, 920), site(0x4602F9, 20), placeholder()}},
+    {TORVANE_TEXT("UnitAttributes", "罗根炸弹"), {site(0x45BE52, 800), placeholder(), site(0x46031B, 30), placeholder()}},
+    {TORVANE_TEXT("UnitAttributes", "飞碟"), {site(0x45BDBD, 800), placeholder(), site(0x46007B, 30), placeholder()}},
+    {TORVANE_TEXT("UnitAttributes", "复仇者"), {site(0x45BE37, 900), placeholder(), site(0x4602B7, 15), site(0x46B2F6, 9)}},
 }};
 
 constexpr std::array<ExtraRestoreSite, 2> kExtraAttackRestores{{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advanced/SiteWrite.h"
+#include "common/TranslatableText.h"
 #include "gamelink/Platform.h"
 
 #include <array>
@@ -50,7 +51,7 @@ struct ExtraRestoreSite {
 class UnitAttributeMap {
 public:
     static constexpr int kRows = 22;
-    static constexpr std::string_view kPlaceholderText = "缺省";
+    static constexpr std::string_view kPlaceholderText = TORVANE_TEXT("UnitAttributes", "缺省");
 
     static std::string_view unitLabel(int row);  // rows 1..22
     static const UnitAttributeCell& cell(int row, AttributeColumn column);

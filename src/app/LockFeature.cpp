@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -20,8 +21,9 @@ constexpr int kUnitSize = 180;
 std::size_t editionIndex(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
 
 const QString kUnusableFrame = QStringLiteral("QLineEdit { border: 2px solid #d00000; }");
-const QString kAcceptedRange =
-    QStringLiteral("只能填写 -2147483648 到 2147483647 之间的数字；现在的内容不会写入游戏。");
+QString acceptedRange() {
+    return LockFeature::tr("只能填写 -2147483648 到 2147483647 之间的数字；现在的内容不会写入游戏。");
+}
 
 }  // namespace
 
@@ -32,7 +34,7 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
       baseEdition_(window.baseEdition),
       idleKeepsBoxes_(row.idleKeepsBoxes),
       runsWithoutGame_(row.runsWithoutGame) {
-    check_ = new QCheckBox(QString::fromUtf8(row.caption), &window.widget);
+    check_ = new QCheckBox(QCoreApplication::translate("LockFeature", row.caption), &window.widget);
     check_->setObjectName(QString::fromLatin1(row.check));
     check_->setGeometry(twipsRect(row.left, row.top, row.width, kCheckHeight));
     check_->setEnabled(false);
@@ -60,7 +62,7 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
             syncUnticked_ = QString::fromUtf8(b.syncUnticked);
         }
         if (b.unit) {
-            auto* unit = new QLabel(QString::fromUtf8(b.unit), &window.widget);
+            auto* unit = new QLabel(QCoreApplication::translate("LockFeature", b.unit), &window.widget);
             unit->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Unit"));
             unit->setGeometry(twipsRect(b.unitLeft, row.top, kUnitSize, kUnitSize));
         }
@@ -124,7 +126,7 @@ void LockFeature::markUnusable(const Box& box) {
     // An empty box is how the time lock starts: it is marked only once its lock is ticked.
     const bool unusable = !box.value && (!box.edit->text().isEmpty() || check_->isChecked());
     box.edit->setStyleSheet(unusable ? kUnusableFrame : QString());
-    box.edit->setToolTip(unusable ? kAcceptedRange : QString());
+    box.edit->setToolTip(unusable ? acceptedRange() : QString());
 }
 
 void LockFeature::setBoxesEnabled(bool enabled) {

@@ -4,6 +4,7 @@
 #include "gamelink/GameEdition.h"
 #include "gamelink/TrainerGameLink.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,8 @@ class TickScheduler;
 // soon as the text is there (an empty box once its lock is ticked), gone as soon as the text
 // is usable.
 class LockFeature final : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(torvane::LockFeature)
+
 public:
     // What the feature needs of its window: the scheduler, the link, the game's process id as
     // the watch last found it, and the option button that selects the base edition.

@@ -129,7 +129,7 @@ QPixmap splashForeground(QSize size, qreal scale) {
     p.setFont(subtitle);
     p.setPen(QColor(0xa9, 0xd8, 0xff));
     p.drawText(QRect(textLeft, static_cast<int>(h * 0.55), size.width() - textLeft, static_cast<int>(h * 0.16)),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("蓝色警戒双版本 · 原版 / 战争狂人"));
+               Qt::AlignLeft | Qt::AlignVCenter, SplashWindow::tr("蓝色警戒双版本 · 原版 / 战争狂人"));
     p.setPen(QColor(0xff, 0xd4, 0x5c));
     p.drawText(QRect(textLeft, static_cast<int>(h * 0.72), size.width() - textLeft, static_cast<int>(h * 0.14)),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("V") + QLatin1String(kVersion));
@@ -156,7 +156,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 SplashWindow::SplashWindow(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), context_(context) {
     setObjectName(QStringLiteral("Form123232"));
-    setWindowTitle(QStringLiteral("SkinSharp 皮肤测试"));
+    setWindowTitle(tr("SkinSharp 皮肤测试"));
     setWindowIcon(emblemIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(7920), twipsToPixels(3060));
@@ -179,11 +179,11 @@ SplashWindow::SplashWindow(AppContext& context, QWidget* parent)
     loadingLine_->setGeometry(twipsRect(0, 2760, 7935, 270));
     loadingLine_->setReadOnly(true);
     loadingLine_->setFocusPolicy(Qt::NoFocus);
-    loadingLine_->setText(QStringLiteral("                               载入中.............请稍等..........."));
+    loadingLine_->setText(tr("                               载入中.............请稍等..........."));
 
-    chooseSkinButton_ = button(this, "Command1", QStringLiteral("选择皮肤"), twipsRect(240, 4800, 1335, 495));
-    aeroOnButton_ = button(this, "Command2", QStringLiteral("透明边框"), twipsRect(2520, 4680, 1335, 495));
-    aeroOffButton_ = button(this, "Command3", QStringLiteral("取消透明"), twipsRect(5400, 4680, 1335, 495));
+    chooseSkinButton_ = button(this, "Command1", tr("选择皮肤"), twipsRect(240, 4800, 1335, 495));
+    aeroOnButton_ = button(this, "Command2", tr("透明边框"), twipsRect(2520, 4680, 1335, 495));
+    aeroOffButton_ = button(this, "Command3", tr("取消透明"), twipsRect(5400, 4680, 1335, 495));
     skinList_ = new QListWidget(this);
     skinList_->setObjectName(QStringLiteral("List1"));
     skinList_->setGeometry(twipsRect(9840, 4200, 615, 420));
@@ -255,13 +255,13 @@ bool SplashWindow::openMainWindow() {
     QString reason;
     try {
         if (context_.windows.show(kMainWindow)) return true;
-        reason = QStringLiteral("主窗口 %1 没有登记或没有建成。").arg(kMainWindow);
+        reason = tr("主窗口 %1 没有登记或没有建成。").arg(kMainWindow);
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        reason = QStringLiteral("建立主窗口时出现未知错误。");
+        reason = tr("建立主窗口时出现未知错误。");
     }
-    context_.ui.message(this, QStringLiteral("无法打开主窗口，程序将退出。\n\n") + reason, std::nullopt,
+    context_.ui.message(this, tr("无法打开主窗口，程序将退出。\n\n") + reason, std::nullopt,
                         MessageIcon::Error);
     // The splash stays until the event loop has ended: closing it would end the loop as well,
     // with the exit code of an ordinary quit.
@@ -271,7 +271,7 @@ bool SplashWindow::openMainWindow() {
 
 QString SplashWindow::GetFile() {
     OpenFileRequest request;
-    request.title = QStringLiteral("选择皮肤...");
+    request.title = tr("选择皮肤...");
     request.filter = QStringLiteral("SkinSharp Skin File (*.she)");
     request.startFolder = skinFolder_ + QStringLiteral("skin");
     choosingSkin_ = true;

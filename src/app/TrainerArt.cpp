@@ -97,7 +97,7 @@ QPixmap TrainerArt::banner(QSize size) {
     p.setFont(sub);
     p.setPen(QColor(214, 228, 246));
     p.drawText(QRectF(h * 0.82, h * 0.5, w - h * 0.9, h * 0.16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("蓝色警戒 · 双版本修改器 V") + QLatin1String(kVersion));
+               tr("蓝色警戒 · 双版本修改器 V") + QLatin1String(kVersion));
     return pixmap;
 }
 

@@ -9,15 +9,18 @@
 #include "ui/Tick.h"
 #include "ui/HotkeyService.h"
 #include "ui/Preferences.h"
+#include "ui/LanguageChoice.h"
 #include "ui/Twips.h"
 #include "ui/UiServices.h"
 #include "ui/WindowRegistry.h"
 #include "ui/WrappingButton.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -65,7 +68,7 @@ TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
       context_(context),
       link_(context.platform) {
     setObjectName(QStringLiteral("tyxgq"));
-    setWindowTitle(QStringLiteral("蓝色警戒双版本TorvaneV") + QLatin1String(kVersion));
+    setWindowTitle(tr("蓝色警戒双版本TorvaneV") + QLatin1String(kVersion));
     setWindowIcon(TrainerArt::windowIcon());
     setFont(songFont(9));
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
@@ -93,26 +96,59 @@ void TrainerWindow::buildPictures() {
     const QRect frame = twipsRect(0, 0, 6300, 2055);
     const QRect banner = twipsRect(0, 0, 6255, 1995);
     pictureLabel("Image2", TrainerArt::bannerFrame(frame.size()), frame, this);
-    pictureLabel("Image1", TrainerArt::banner(banner.size()), banner, this);
+    buildLanguageMenu(pictureLabel("Image1", TrainerArt::banner(banner.size()), banner, this));
 
     const QRect contact = twipsRect(4200, 5040, 1215, 495);
     QLabel* contactLink = pictureLabel("Scriptlet2", TrainerArt::contactPicture(contact.size()), contact, this);
-    contactLink->setToolTip(QStringLiteral("联系我们"));
+    contactLink->setToolTip(tr("联系我们"));
+}
+
+void TrainerWindow::buildLanguageMenu(QWidget* banner) {
+    // Both languages named in their own words, so a user who can't read the current one finds it.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("LanguageMenu"));
+    QMenu* languages = menu->addMenu(QStringLiteral("语言 / Language"));
+    auto* group = new QActionGroup(menu);
+    const auto add = [&](const char* name, const QString& caption, InterfaceLanguage language) {
+        QAction* action = languages->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(language == context_.language);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    };
+    add("LanguageChinese", QStringLiteral("中文"), InterfaceLanguage::Chinese);
+    add("LanguageEnglish", QStringLiteral("English"), InterfaceLanguage::English);
+    banner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(banner, &QWidget::customContextMenuRequested, menu,
+            [menu, banner](const QPoint& at) { menu->popup(banner->mapToGlobal(at)); });
+}
+
+void TrainerWindow::chooseLanguage(InterfaceLanguage language) {
+    if (!LanguageChoice(context_.preferences).store(language)) {
+        const QString file = context_.preferences ? context_.preferences->path() : QString();
+        context_.ui.message(this, QStringLiteral("无法保存设置：%1\nCannot save the setting: %1").arg(file),
+                            QStringLiteral("语言 / Language"), MessageIcon::Warning);
+        return;
+    }
+    if (language != context_.language)
+        context_.ui.message(this, QStringLiteral("重新启动 Torvane 后生效。\nTakes effect when Torvane starts again."),
+                            QStringLiteral("语言 / Language"));
 }
 
 void TrainerWindow::buildStatusRow() {
-    baseEdition_ = new QRadioButton(QStringLiteral("蓝色警戒1：原版"), this);
+    baseEdition_ = new QRadioButton(tr("蓝色警戒1：原版"), this);
     baseEdition_->setObjectName(QStringLiteral("Option1"));
     baseEdition_->setGeometry(twipsRect(120, 2080, 1815, 255));
     baseEdition_->setChecked(true);
-    warManiacEdition_ = new QRadioButton(QStringLiteral("蓝色警戒1：战争狂人"), this);
+    warManiacEdition_ = new QRadioButton(tr("蓝色警戒1：战争狂人"), this);
     warManiacEdition_->setObjectName(QStringLiteral("Option2"));
     warManiacEdition_->setGeometry(twipsRect(1920, 2080, 2055, 255));
 
-    auto* statusCaption = new QLabel(QStringLiteral("游戏状态："), this);
+    auto* statusCaption = new QLabel(tr("游戏状态："), this);
     statusCaption->setObjectName(QStringLiteral("Label1"));
     statusCaption->setGeometry(twipsRect(4080, 2080, 975, 255));
-    gameStatus_ = new QLabel(QStringLiteral("没有启动游戏"), this);
+    gameStatus_ = new QLabel(tr("没有启动游戏"), this);
     gameStatus_->setObjectName(QStringLiteral("Label2"));
     gameStatus_->setGeometry(twipsRect(4920, 2080, 1215, 255));
 }
@@ -142,35 +178,35 @@ void TrainerWindow::buildButtons() {
                 [&windows, window] { windows.show(window); });
     };
 
-    connect(addButton("Command19", QStringLiteral("联系我"), 5400, 5280, 855, 255), &QPushButton::clicked, this,
+    connect(addButton("Command19", tr("联系我"), 5400, 5280, 855, 255), &QPushButton::clicked, this,
             [&ui] { ui.openUrl(QUrl(QString::fromLatin1(kContactPage))); });
 
-    opens("Command5", QStringLiteral("二代地图编辑器"), 120, 5640, QStringLiteral("BudUni"));
-    connect(addButton("Command6", QStringLiteral("敌我置换"), 1680, 5640, 1455, 495), &QPushButton::clicked, this,
+    opens("Command5", tr("二代地图编辑器"), 120, 5640, QStringLiteral("BudUni"));
+    connect(addButton("Command6", tr("敌我置换"), 1680, 5640, 1455, 495), &QPushButton::clicked, this,
             [this, &ui, &windows] {
-                ui.message(this, QStringLiteral("注意~敌我置换会直接改写所选的地图文件~请先备份~"));
+                ui.message(this, tr("注意~敌我置换会直接改写所选的地图文件~请先备份~"));
                 windows.show(QStringLiteral("Change"));
             });
-    opens("Command7", QStringLiteral("地图关卡设置"), 3240, 5640, QStringLiteral("Money2"));
-    opens("Command8", QStringLiteral("  游戏设置    (分辨率设置)"), 4800, 5640, QStringLiteral("Money"));
-    opens("Command9", QStringLiteral("蓝警1进阶修改"), 120, 6240, QStringLiteral("进阶窗口"));
-    connect(addButton("Command10", QStringLiteral("蓝警2进阶修改（未完成）"), 1680, 6240, 1455, 495),
+    opens("Command7", tr("地图关卡设置"), 3240, 5640, QStringLiteral("Money2"));
+    opens("Command8", tr("  游戏设置    (分辨率设置)"), 4800, 5640, QStringLiteral("Money"));
+    opens("Command9", tr("蓝警1进阶修改"), 120, 6240, QStringLiteral("进阶窗口"));
+    connect(addButton("Command10", tr("蓝警2进阶修改（未完成）"), 1680, 6240, 1455, 495),
             &QPushButton::clicked, this, [this, &ui, &windows] {
                 QWidget* menu = windows.show(QStringLiteral("进阶窗口2"));
-                ui.message(menu ? menu : this, QStringLiteral("本功能区为测试版本，如出现数据丢失，与本人(作者)无关！"),
-                           QStringLiteral("备注"));
+                ui.message(menu ? menu : this, tr("本功能区为测试版本，如出现数据丢失，与本人(作者)无关！"),
+                           tr("备注"));
             });
-    opens("Command11", QStringLiteral("地图定位器"), 3240, 6240, QStringLiteral("dingwei"));
+    opens("Command11", tr("地图定位器"), 3240, 6240, QStringLiteral("dingwei"));
     // Every other window is asked first: an editor holding unsaved edits asks its user, who
     // may cancel; then the program ends at once.
-    connect(addButton("Command4", QStringLiteral("退 出"), 4800, 6240, 1455, 495), &QPushButton::clicked, this,
+    connect(addButton("Command4", tr("退 出"), 4800, 6240, 1455, 495), &QPushButton::clicked, this,
             [this, &ui, &windows] {
                 if (windows.closeAllExcept(this)) ui.endProgram();
             });
 }
 
 void TrainerWindow::buildFooter() {
-    auto* thanksLine = new QLineEdit(QStringLiteral("Torvane 开源修改器 · 感谢参与测试的玩家"), this);
+    auto* thanksLine = new QLineEdit(tr("Torvane 开源修改器 · 感谢参与测试的玩家"), this);
     thanksLine->setObjectName(QStringLiteral("Text22"));
     thanksLine->setGeometry(twipsRect(0, 6840, 6350, 270));
     thanksLine->setReadOnly(true);
@@ -182,7 +218,7 @@ void TrainerWindow::buildFooter() {
     footerRule->setFrameShadow(QFrame::Plain);
     footerRule->setGeometry(twipsToPixels(0), twipsToPixels(7200), twipsToPixels(6240), 1);
 
-    auto* projectPanel = new QLabel(QStringLiteral("<b>Torvane 项目</b><br>更新 · 说明 · 反馈"), this);
+    auto* projectPanel = new QLabel(tr("<b>Torvane 项目</b><br>更新 · 说明 · 反馈"), this);
     projectPanel->setObjectName(QStringLiteral("Scriptlet1"));
     projectPanel->setGeometry(twipsRect(4440, 6960, 1815, 495));
     projectPanel->setAlignment(Qt::AlignCenter);
@@ -191,20 +227,20 @@ void TrainerWindow::buildFooter() {
     projectPanel->setBackgroundRole(QPalette::Base);
     projectPanel->setFont(songFont(7.5));
 
-    auto* versionLabel = new QLabel(QStringLiteral("修改器目前版本：V") + QLatin1String(kVersion), this);
+    auto* versionLabel = new QLabel(tr("修改器目前版本：V") + QLatin1String(kVersion), this);
     versionLabel->setObjectName(QStringLiteral("Label20"));
     versionLabel->setGeometry(twipsRect(0, 7245, 4455, 255));
     versionLabel->setFont(songFont(11.25));
 
     UiServices& ui = context_.ui;
-    connect(addButton("Command14", QStringLiteral("获取最新版本"), 2760, 7250, 1575, 255), &QPushButton::clicked,
+    connect(addButton("Command14", tr("获取最新版本"), 2760, 7250, 1575, 255), &QPushButton::clicked,
             this, [&ui] { ui.openUrl(QUrl(QString::fromLatin1(kProductPage))); });
     // Lies outside the visible client area, as it always has; F1 shows the same help.
     const auto help = [this, &ui] {
-        ui.message(this, QStringLiteral("先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！"),
-                   QStringLiteral("使用帮助"), MessageIcon::Question);
+        ui.message(this, tr("先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！"),
+                   tr("使用帮助"), MessageIcon::Question);
     };
-    connect(addButton("Command2", QStringLiteral("说 明"), 6360, 8400, 975, 375), &QPushButton::clicked, this, help);
+    connect(addButton("Command2", tr("说 明"), 6360, 8400, 975, 375), &QPushButton::clicked, this, help);
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("HelpKey"));
     connect(helpKey, &QShortcut::activated, this, help);
@@ -307,9 +343,9 @@ void TrainerWindow::showAccess(bool present, ProcessId previous) {
     if (present && (gamePid_ != previous || unreachable_) && !link_.canOpen(gamePid_)) failure = AccessFailure::Open;
     const bool before = unreachable_ && gamePid_ == previous;
     unreachable_ = present && failure.has_value();
-    gameStatus_->setText(!present       ? QStringLiteral("没有启动游戏")
+    gameStatus_->setText(!present       ? tr("没有启动游戏")
                      : unreachable_ ? gameUnwritableTitle()
-                                    : QStringLiteral("已经启动游戏"));
+                                    : tr("已经启动游戏"));
     // The box waits for a second tick that finds the same: a game that is just ending has no
     // memory left for a moment while its window is still there.
     if (!unreachable_ || !before || problemShown_) return;

@@ -45,6 +45,9 @@ private:
     void attachHotkeys();
     // The value boxes and the edition as the user left them, and kept as the user changes them.
     void rememberSettings();
+    // The banner's context menu: the interface language for the next start.
+    void buildLanguageMenu(QWidget* banner);
+    void chooseLanguage(InterfaceLanguage language);
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height);
 
     void watchTick();    // Timer1

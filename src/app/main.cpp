@@ -2,8 +2,9 @@
 #include "app/HotkeyTargets.h"
 #include "app/SplashWindow.h"
 #include "ui/HotkeyService.h"
+#include "ui/InterfaceTranslation.h"
+#include "ui/LanguageChoice.h"
 #include "ui/Preferences.h"
-#include "ui/QtChineseTranslation.h"
 #include "ui/QtUiServices.h"
 #include "ui/SingleInstance.h"
 #include "app/ToolWindows.h"
@@ -25,15 +26,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     // The installed desktop entry, so a desktop shows its name and icon for the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.torvane.Torvane"));
-    torvane::installQtChineseTranslation(app);
+    // Written back shortly after each change and, at the latest, as the program ends.
+    torvane::Preferences preferences(torvane::Preferences::defaultPath());
+    // "--lang zh|en", else the choice made in the main window, else the system's language.
+    const torvane::InterfaceLanguage language =
+        torvane::LanguageChoice(&preferences).startLanguage(QApplication::arguments());
+    torvane::installInterfaceTranslation(app, language);
 
     // Held until the program ends; the file tools ask whether another copy was there first.
     const torvane::SingleInstance instance(torvane::SingleInstance::defaultLockPath());
 
     auto platform = torvane::makeSystemPlatform();
     torvane::QtUiServices ui(instance.anotherCopyRunning());
-    // Written back shortly after each change and, at the latest, as the program ends.
-    torvane::Preferences preferences(torvane::Preferences::defaultPath());
     if (!preferences.problem().isEmpty()) static_cast<torvane::UiServices&>(ui).message(nullptr, preferences.problem());
     settingsToWrite = &preferences;
     std::atexit([] {
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     torvane::HotkeyService hotkeys(&preferences, ui, context.ticks, torvane::makeSystemKeySource());
     torvane::declareHotkeyTargets(hotkeys);
     context.hotkeys = &hotkeys;
+    context.language = language;
 
     torvane::registerToolWindows(context);
 

@@ -1,4 +1,5 @@
 #include "common/FileStatus.h"
+#include "common/TranslatableText.h"
 
 namespace torvane {
 
@@ -9,13 +10,13 @@ FileStatus FileStatus::failure(FileError error) {
 std::string_view fileErrorMessage(FileError error) {
     switch (error) {
         case FileError::None: return {};
-        case FileError::Unreadable: return "无法读取文件！";
-        case FileError::TooSmall: return "文件长度太小！";
-        case FileError::TooLarge: return "文件太大！";
-        case FileError::ReadOnly: return "文件是只读的。";
-        case FileError::CannotCreateTemp: return "无法在文件所在的文件夹中写入（没有权限或文件夹不存在）。";
-        case FileError::WriteFailed: return "写入出错（磁盘可能已满）。";
-        case FileError::ReplaceFailed: return "无法替换原文件（文件可能正被其他程序使用）。";
+        case FileError::Unreadable: return TORVANE_TEXT("Core", "无法读取文件！");
+        case FileError::TooSmall: return TORVANE_TEXT("Core", "文件长度太小！");
+        case FileError::TooLarge: return TORVANE_TEXT("Core", "文件太大！");
+        case FileError::ReadOnly: return TORVANE_TEXT("Core", "文件是只读的。");
+        case FileError::CannotCreateTemp: return TORVANE_TEXT("Core", "无法在文件所在的文件夹中写入（没有权限或文件夹不存在）。");
+        case FileError::WriteFailed: return TORVANE_TEXT("Core", "写入出错（磁盘可能已满）。");
+        case FileError::ReplaceFailed: return TORVANE_TEXT("Core", "无法替换原文件（文件可能正被其他程序使用）。");
     }
     return {};
 }

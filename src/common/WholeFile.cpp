@@ -1,4 +1,5 @@
 #include "common/WholeFile.h"
+#include "common/TranslatableText.h"
 
 #include "common/DurableWrite.h"
 
@@ -19,12 +20,12 @@ LoadResult<Bytes> failed(FileError error) { return {{}, FileStatus::failure(erro
 // Why a file could not be read, in words the user can act on; the system's own words for
 // the rarer causes.
 std::string unreadableReason(const std::error_code& ec) {
-    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return "文件不存在！";
-    if (ec == std::errc::is_a_directory) return "这是一个文件夹，不是文件！";
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return TORVANE_TEXT("Core", "文件不存在！");
+    if (ec == std::errc::is_a_directory) return TORVANE_TEXT("Core", "这是一个文件夹，不是文件！");
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
-        return "没有权限读取这个文件！";
+        return TORVANE_TEXT("Core", "没有权限读取这个文件！");
     if (!ec) return std::string(fileErrorMessage(FileError::Unreadable));
-    return "无法读取文件：" + ec.message();
+    return TORVANE_TEXT("Core", "无法读取文件：") + ec.message();
 }
 
 LoadResult<Bytes> unreadable(const std::error_code& ec) {

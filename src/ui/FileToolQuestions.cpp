@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QCoreApplication>
+
 namespace torvane {
 
 ChangedFileAnswer askAboutChangedFile(UiServices& ui, QWidget* parent, const QString& path,
@@ -14,20 +16,20 @@ ChangedFileAnswer askAboutChangedFile(UiServices& ui, QWidget* parent, const QSt
     const QString shown = QDir::toNativeSeparators(path);
     if (!now.present()) {
         const int answer = ui.ask(
-            parent, {QStringLiteral("打开的文件已不在原处（被移走、删除或无法读取）：\n%1\n\n"
+            parent, {QCoreApplication::translate("FileTools", "打开的文件已不在原处（被移走、删除或无法读取）：\n%1\n\n"
                                     "仍要保存：按本窗口的内容重新写入这个文件。\n取消：这次不保存。")
                          .arg(shown),
-                     QStringLiteral("文件已被改动"), MessageIcon::Warning,
-                     {QStringLiteral("仍要保存"), QStringLiteral("取消")}, 1, 1});
+                     QCoreApplication::translate("FileTools", "文件已被改动"), MessageIcon::Warning,
+                     {QCoreApplication::translate("FileTools", "仍要保存"), QCoreApplication::translate("FileTools", "取消")}, 1, 1});
         return answer == 0 ? ChangedFileAnswer::Overwrite : ChangedFileAnswer::Cancel;
     }
     const int answer = ui.ask(
-        parent, {QStringLiteral("文件在打开之后已被其他程序或窗口修改：\n%1\n\n"
+        parent, {QCoreApplication::translate("FileTools", "文件在打开之后已被其他程序或窗口修改：\n%1\n\n"
                                 "重新载入：读入磁盘上的文件，放弃本窗口尚未保存的修改。\n"
                                 "覆盖：用本窗口的内容保存，磁盘上的改动将被覆盖。\n取消：这次不保存。")
                      .arg(shown),
-                 QStringLiteral("文件已被改动"), MessageIcon::Warning,
-                 {QStringLiteral("重新载入"), QStringLiteral("覆盖"), QStringLiteral("取消")}, 2, 2});
+                 QCoreApplication::translate("FileTools", "文件已被改动"), MessageIcon::Warning,
+                 {QCoreApplication::translate("FileTools", "重新载入"), QCoreApplication::translate("FileTools", "覆盖"), QCoreApplication::translate("FileTools", "取消")}, 2, 2});
     switch (answer) {
     case 0: return ChangedFileAnswer::Reload;
     case 1: return ChangedFileAnswer::Overwrite;
@@ -37,9 +39,9 @@ ChangedFileAnswer askAboutChangedFile(UiServices& ui, QWidget* parent, const QSt
 
 UnsavedAnswer askAboutUnsavedEdits(UiServices& ui, QWidget* parent, const QString& path) {
     const int answer =
-        ui.ask(parent, {QStringLiteral("“%1”的修改尚未保存，要保存吗？").arg(QFileInfo(path).fileName()),
-                        QStringLiteral("尚未保存"), MessageIcon::Question,
-                        {QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")}, 0, 2});
+        ui.ask(parent, {QCoreApplication::translate("FileTools", "“%1”的修改尚未保存，要保存吗？").arg(QFileInfo(path).fileName()),
+                        QCoreApplication::translate("FileTools", "尚未保存"), MessageIcon::Question,
+                        {QCoreApplication::translate("FileTools", "保存"), QCoreApplication::translate("FileTools", "不保存"), QCoreApplication::translate("FileTools", "取消")}, 0, 2});
     switch (answer) {
     case 0: return UnsavedAnswer::Save;
     case 1: return UnsavedAnswer::Discard;

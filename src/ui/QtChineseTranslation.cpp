@@ -9,9 +9,13 @@ static void initTranslationResource() { Q_INIT_RESOURCE(torvane_qt_translations)
 namespace torvane {
 
 bool installQtChineseTranslation(QCoreApplication& app) {
+    return installBuiltInTranslation(app, QStringLiteral(":/translations/qtbase_zh_CN.qm"));
+}
+
+bool installBuiltInTranslation(QCoreApplication& app, const QString& resource) {
     initTranslationResource();
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral(":/translations/qtbase_zh_CN.qm")) ||
+    if (!translator->load(resource) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 class QCoreApplication;
+class QString;
 
 namespace torvane {
 
@@ -8,5 +9,9 @@ namespace torvane {
 // texts Qt draws itself: the file dialogs, the standard buttons of message boxes, the
 // context menus of text boxes. Returns whether it was found and installed.
 bool installQtChineseTranslation(QCoreApplication& app);
+
+// Puts a translation built into the program (a resource path ":/translations/...") in front
+// of the texts. Returns whether it was found and installed.
+bool installBuiltInTranslation(QCoreApplication& app, const QString& resource);
 
 }  // namespace torvane

@@ -15,7 +15,7 @@ StatusLine::StatusLine(QWidget* window, QRect geometry)
     connect(timer_, &QTimer::timeout, label_, [this] { label_->setText(notice()); });
 }
 
-QString StatusLine::notice() { return QStringLiteral("本程序会直接保存，请注意备份！"); }
+QString StatusLine::notice() { return tr("本程序会直接保存，请注意备份！"); }
 
 void StatusLine::showForAWhile(const QString& text) {
     label_->setText(text);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <map>
 #include <sstream>
 
 namespace torvane {
@@ -201,6 +203,64 @@ TEST(Cli, CfgSetAndInfo) {
     EXPECT_TRUE(has(info.out, "music = on"));
 }
 
+// ---- English ---------------------------------------------------------------------------------
+
+// Every name of `help codes` in English, as the game's English terms or plain English.
+TEST(Cli, EnglishNamesOfEveryCode) {
+    const std::map<std::string, std::string> expected{
+        {"100", "Base"}, {"101", "Light tank factory"}, {"102", "Medium tank factory"}, {"103", "Heavy tank factory"},
+        {"104", "Air strike force"}, {"105", "Money generator"}, {"106", "Solar collector"},
+        {"107", "Windmill booster"}, {"108", "Robot factory"},
+        {"25", "Defence cannon"}, {"26", "Anti-air defence"}, {"27", "Ion cannon"}, {"28", "Ryder storm"},
+        {"29", "Cluster cannon"},
+        {"1", "Light AA"}, {"2", "Medium AA"}, {"3", "Heavy AA"}, {"4", "Light artillery"},
+        {"5", "Medium artillery"}, {"6", "Heavy artillery"}, {"7", "Light armoured tank"},
+        {"8", "Medium armoured tank"}, {"9", "Heavy armoured tank"}, {"10", "Light flame tank"},
+        {"11", "Medium flame tank"}, {"12", "Heavy flame tank"}, {"13", "Light special tank"},
+        {"14", "Medium special tank"}, {"15", "Heavy special tank"},
+        {"40", "UFO"}, {"41", "Kodiak"}, {"42", "Air-to-air Avenger"}, {"43", "Puma"}, {"44", "Gatling gun"},
+        {"45", "Achilles"}, {"46", "Logan bomb"},
+        {"30", "Bomber"}, {"31", "Troop ship"}, {"32", "Fighter"}, {"33", "Carpet bomber"}, {"34", "Meteor bomb"},
+        {"16", "Money inflow 1"}, {"17", "Money inflow 2"}, {"18", "Money inflow 3"}, {"19", "Research inflow 1"},
+        {"20", "Research inflow 2"}, {"21", "Research inflow 3"}, {"22", "Production boost 1"},
+        {"23", "Production boost 2"}, {"24", "Production boost 3"},
+        {"player", "(player)"}, {"computer", "(computer)"}, {"neutral", "(neutral)"},
+    };
+    const CliRun r = cli({"help", "codes", "--lang", "en"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    std::map<std::string, std::string> shown;  // "  27  Ion cannon", "  player    0  (player)"
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string key, second;
+        if (!line.starts_with("  ") || !(words >> key >> second)) continue;
+        std::string name;
+        std::getline(words >> std::ws, name);
+        shown[key] = std::isdigit(static_cast<unsigned char>(key[0])) ? second + (name.empty() ? "" : " " + name) : name;
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST(Cli, EnglishReachesRecordsAndJsonKeysStay) {
+    TempFolder folder;
+    const std::string map = utf8(folder.write("m.edt", Fixture));
+    const CliRun text = cli({"map-records", map, "--lang", "en"});
+    EXPECT_TRUE(has(text.out, "code=100(Base) owner=1(computer)")) << text.out;
+    EXPECT_TRUE(has(text.out, "code=27(Ion cannon) owner=0(player)")) << text.out;
+
+    const CliRun json = cli({"map-info", map, "--json", "--lang=en"});
+    ASSERT_EQ(json.exit, 0) << json.err;
+    const Json answer = Json::parse(json.out);
+    EXPECT_EQ(answer["buildings"][1]["name"], "Ion cannon");
+    EXPECT_EQ(answer["buildings"][1]["owner-name"], "(player)");
+    EXPECT_EQ(answer["units"][0]["name"], "Light armoured tank");
+    EXPECT_EQ(cli({"map-info", map, "--json"}).out, cli({"map-info", map, "--json", "--lang", "zh"}).out);
+
+    const CliRun wrong = cli({"map-info", map, "--lang", "fr"});
+    EXPECT_EQ(wrong.exit, 2);
+    EXPECT_TRUE(has(wrong.err, "--lang takes zh or en")) << wrong.err;
+}
+
 // ---- the built program ---------------------------------------------------------------------
 
 TEST(CliProgram, ExitCodesHelpAndRefusedFiles) {
@@ -244,6 +304,34 @@ TEST(CliProgram, ExitCodesHelpAndRefusedFiles) {
         EXPECT_TRUE(has(c.exit == 0 ? r.out : r.err, c.says)) << label << "\n" << r.out << r.err;
     }
     EXPECT_EQ(TempFolder::read(map), Fixture);
+}
+
+// The program picks its language from the locale as the system names it; --lang overrides it.
+TEST(CliProgram, LocaleChoosesTheLanguage) {
+    TempFolder folder;
+    const std::string map = utf8(folder.write("m.edt", Fixture));
+    struct Case {
+        const char* lang;
+        std::vector<std::string> extra;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", {}, "code=27(Ion cannon)"},
+        {"de_DE.UTF-8", {}, "code=27(Ion cannon)"},
+        {"zh_CN.UTF-8", {}, "code=27(离子炮塔)"},
+        {"C.UTF-8", {}, "code=27(离子炮塔)"},
+        {"en_US.UTF-8", {"--lang", "zh"}, "code=27(离子炮塔)"},
+        {"C", {"--lang", "en"}, "code=27(Ion cannon)"},
+    };
+    for (const Case& c : cases) {
+        test::setVariable("LANG", c.lang);
+        std::vector<std::string> args{"map-records", map};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const test::ProgramRun r = program(args, folder);
+        EXPECT_EQ(r.exit, 0) << c.lang << "\n" << r.err;
+        EXPECT_TRUE(has(r.out, c.says)) << c.lang << "\n" << r.out;
+    }
+    test::setVariable("LANG", "C.UTF-8");
 }
 
 TEST(CliProgram, EditAddAndDeleteAsTheEditorSaves) {

@@ -20,6 +20,14 @@ inline int exitCodeOf(int status) { return status; }
 inline int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 #endif
 
+// Sets (or, with an empty value, empties) a variable of this process's environment, which the
+// programs it runs inherit.
+#ifdef _WIN32
+inline void setVariable(const char* name, const char* value) { _putenv_s(name, value); }
+#else
+inline void setVariable(const char* name, const char* value) { setenv(name, value, 1); }
+#endif
+
 struct ProgramRun {
     int exit = -1;
     std::string out;

@@ -11,7 +11,7 @@
 #include "MapSetCommand.h"
 #include "MapSwapCommand.h"
 #include "common/Version.h"
-#include "maps/UnitNameTable.h"
+#include "CodeNames.h"
 
 #include <array>
 #include <exception>
@@ -77,7 +77,7 @@ void writeCommandHelp(std::ostream& to, const CliCommand& c) {
 void writeCodes(std::ostream& to) {
     const auto range = [&](std::string_view title, int first, int last) {
         to << title << ":\n";
-        for (int code = first; code <= last; ++code) to << "  " << code << "  " << UnitNameTable::name(code) << '\n';
+        for (int code = first; code <= last; ++code) to << "  " << code << "  " << CodeNames::name(code) << '\n';
     };
     range("Buildings (building code)", 100, 108);
     range("Turrets (building code)", 25, 29);
@@ -85,8 +85,8 @@ void writeCodes(std::ostream& to) {
     range("Special units (unit code; also in factory slots)", 40, 46);
     range("Air units (slots of the air strike building 104)", 30, 34);
     range("Resource factors (slots of the buildings 105-107)", 16, 24);
-    to << "Owners:\n  player    0  " << UnitNameTable::ownerName(0) << "\n  computer  1  " << UnitNameTable::ownerName(1)
-       << "\n  neutral   2  " << UnitNameTable::ownerName(2) << '\n';
+    to << "Owners:\n  player    0  " << CodeNames::ownerName(0) << "\n  computer  1  " << CodeNames::ownerName(1)
+       << "\n  neutral   2  " << CodeNames::ownerName(2) << '\n';
 }
 
 // help [TOPIC] [--json]
@@ -128,7 +128,13 @@ int runHelp(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommandLine(std::vector<std::string> args, std::ostream& out, std::ostream& err, InterfaceLanguage language) {
+    std::string languageError;
+    CodeNames::use(takeLanguageOption(args, languageError).value_or(language));
+    if (!languageError.empty()) {
+        Answer answer("", asksForJson(args), out, err);
+        return answer.fail(usageError(languageError), "");
+    }
     const std::string first = args.empty() ? "" : args.front();
     const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
     if (first == "help" || first == "--help" || first == "-h") return runHelp(rest, out, err);

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdlib>
+
 namespace torvane::cli {
 namespace {
 
@@ -28,6 +30,14 @@ std::vector<std::string> utf8Arguments(int argc, char** argv) {
 
 void prepareUtf8Console() {
     ::SetConsoleOutputCP(CP_UTF8);
+}
+
+InterfaceLanguage systemInterfaceLanguage() {
+    if (const auto fromVariables = languageFromEnvironment(std::getenv)) return *fromVariables;
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (::LCIDToLocaleName(MAKELCID(::GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+        return InterfaceLanguage::Chinese;
+    return languageForLocale(toUtf8(name));
 }
 
 }  // namespace torvane::cli

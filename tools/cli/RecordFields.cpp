@@ -1,13 +1,14 @@
 #include "RecordFields.h"
 
 #include "ArgumentValues.h"
+#include "CodeNames.h"
 #include "maps/UnitNameTable.h"
 
 namespace torvane::cli {
 namespace {
 
 FieldValue nameOr(bool named, int code) {
-    return named ? FieldValue(std::string(UnitNameTable::name(code))) : FieldValue();
+    return named ? FieldValue(std::string(CodeNames::name(code))) : FieldValue();
 }
 
 FieldValue ownerName(std::uint8_t owner) { return nameOr(owner <= 2, owner + UnitNameTable::OwnerBase); }

@@ -20,10 +20,10 @@ namespace {
 constexpr int kClientHeight = 4230;
 constexpr int kFrameLeft = 3120;
 
-QString creditText() { return QStringLiteral("炮塔炮头修改：数据由 Torvane 社区的做图玩家整理并实测，特此致谢！"); }
+QString creditText() { return AdvancedMenu::tr("炮塔炮头修改：数据由 Torvane 社区的做图玩家整理并实测，特此致谢！"); }
 
 QString noUnitEditorText() {
-    return QStringLiteral("战争狂人（蓝警2）暂时没有单位属性修改，坦克单位属性只能在蓝警1（原版）中修改。");
+    return AdvancedMenu::tr("战争狂人（蓝警2）暂时没有单位属性修改，坦克单位属性只能在蓝警1（原版）中修改。");
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ AdvancedMenu::AdvancedMenu(AppContext& context, GameEdition edition, QWidget* pa
       context_(context) {
     const bool base = edition == GameEdition::Base;
     setObjectName(windowName(edition));
-    setWindowTitle(base ? QStringLiteral("蓝色警戒-进阶修改") : QStringLiteral("战争狂人-进阶修改"));
+    setWindowTitle(base ? tr("蓝色警戒-进阶修改") : tr("战争狂人-进阶修改"));
     setFixedSize(twipsToPixels(base ? 6225 : 6195), twipsToPixels(kClientHeight));
 
     auto* picture = new QLabel(this);
@@ -55,14 +55,14 @@ AdvancedMenu::AdvancedMenu(AppContext& context, GameEdition edition, QWidget* pa
         std::function<void()> press;
     };
     const Row rows[] = {
-        {"Command1", QStringLiteral("进阶修改①-修改开火类型"), QStringLiteral("开火类型修改"),
+        {"Command1", tr("进阶修改①-修改开火类型"), tr("开火类型修改"),
          [this, suffix] { openEditor(QStringLiteral("进阶1") + suffix); }},
-        {"Command2", QStringLiteral("进阶修改②-可修改伤害速度等"), QStringLiteral("坦克单位属性修改"),
+        {"Command2", tr("进阶修改②-可修改伤害速度等"), tr("坦克单位属性修改"),
          base ? std::function<void()>([this] { openEditor(QStringLiteral("进阶2")); })
               : std::function<void()>([this] { context_.ui.message(this, noUnitEditorText()); })},
-        {"Command3", QStringLiteral("进阶修改③-可修改炮台"), QStringLiteral("炮塔炮头修改"),
+        {"Command3", tr("进阶修改③-可修改炮台"), tr("炮塔炮头修改"),
          [this, suffix] { openTurretHeadEditor(QStringLiteral("进阶3") + suffix); }},
-        {"Command4", QStringLiteral("进阶修改④-运兵飞船单位修改"), QStringLiteral("运兵单位修改"),
+        {"Command4", tr("进阶修改④-运兵飞船单位修改"), tr("运兵单位修改"),
          [this, suffix] { openEditor(QStringLiteral("进阶4") + suffix); }},
     };
     int top = 0;
@@ -83,7 +83,7 @@ void AdvancedMenu::openEditor(const QString& name) { context_.windows.show(name)
 
 void AdvancedMenu::openTurretHeadEditor(const QString& name) {
     // The editor shows its own warning while it loads; the credit follows once it is up.
-    if (context_.windows.show(name)) context_.ui.message(this, creditText(), QStringLiteral("作者"));
+    if (context_.windows.show(name)) context_.ui.message(this, creditText(), tr("作者"));
 }
 
 void AdvancedMenu::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include "gamelink/GameEdition.h"
 
 #include <QWidget>
+#include <QCoreApplication>
 
 class QShowEvent;
 
@@ -16,6 +17,8 @@ struct AppContext;
 // button each, which open the editors by their window names. The menu itself never
 // touches the game.
 class AdvancedMenu final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(torvane::AdvancedMenu)
+
 public:
     AdvancedMenu(AppContext& context, GameEdition edition, QWidget* parent = nullptr);
 

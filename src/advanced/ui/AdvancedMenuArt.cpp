@@ -86,7 +86,7 @@ QPixmap AdvancedMenuArt::picture(QSize size, GameEdition edition) {
     drawTank(p, w * 0.2, h * 0.7, w * 0.46, base ? QColor(46, 92, 150) : QColor(120, 40, 34));
 
     // The edition's name on the ground.
-    const QString name = base ? QStringLiteral("蓝警1 原版") : QStringLiteral("蓝警2 战争狂人");
+    const QString name = base ? tr("蓝警1 原版") : tr("蓝警2 战争狂人");
     QFont title;
     title.setPixelSize(qMax(14, static_cast<int>(w * 0.14)));
     title.setBold(true);
@@ -102,7 +102,7 @@ QPixmap AdvancedMenuArt::picture(QSize size, GameEdition edition) {
     sub.setPixelSize(qMax(10, static_cast<int>(w * 0.065)));
     p.setFont(sub);
     p.setPen(QColor(200, 210, 226));
-    p.drawText(QRectF(0, h * 0.88, w, h * 0.08), Qt::AlignCenter, QStringLiteral("TORVANE · 进阶修改"));
+    p.drawText(QRectF(0, h * 0.88, w, h * 0.08), Qt::AlignCenter, tr("TORVANE · 进阶修改"));
     return pixmap;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QCoreApplication>
 
 namespace torvane {
 
@@ -11,6 +12,8 @@ namespace torvane {
 // on a ridge under the sky of its edition (steel blue for 蓝警1, dusk red for 蓝警2) and
 // the edition's name.
 class AdvancedMenuArt {
+    Q_DECLARE_TR_FUNCTIONS(torvane::AdvancedMenuArt)
+
 public:
     static QPixmap picture(QSize size, GameEdition edition);
 };

@@ -50,8 +50,8 @@ void CodeBoxes::write() {
     if (values.outOfRange.empty()) return;
     QStringList refused;
     for (std::size_t i : values.outOfRange)
-        refused << QStringLiteral("%1：%2").arg(tableText(entries_[i].site.label).trimmed(), entries_[i].box->text());
-    ui_.message(&window_, QStringLiteral("以下数值超出范围，没有写入游戏：\n") + refused.join(QLatin1Char('\n')));
+        refused << tr("%1：%2").arg(tableText(entries_[i].site.label).trimmed(), entries_[i].box->text());
+    ui_.message(&window_, tr("以下数值超出范围，没有写入游戏：\n") + refused.join(QLatin1Char('\n')));
 }
 
 void CodeBoxes::restore() {

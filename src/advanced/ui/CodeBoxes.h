@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -20,6 +21,8 @@ class UiServices;
 // the game is not there. A write or restore goes in whole or not at all: when the game refuses
 // a site, the sites already written are put back and the user is told so.
 class CodeBoxes {
+    Q_DECLARE_TR_FUNCTIONS(torvane::CodeBoxes)
+
 public:
     // What a read does when the read of the first site fails.
     enum class FirstReadFailure { FillAll, KeepTexts };

@@ -174,18 +174,18 @@ QPixmap EditorArt::turretUnitCodes(QSize size) {
     const qreal head = qMin<qreal>(26, h * 0.16);
     p.setFont(pixelFont(14, true));
     p.setPen(kInk);
-    p.drawText(QRectF(0, 0, w, head), Qt::AlignCenter, QStringLiteral("单位"));
+    p.drawText(QRectF(0, 0, w, head), Qt::AlignCenter, tr("单位"));
     p.setPen(QPen(kRule, 1));
     p.drawLine(QPointF(8, head), QPointF(w - 8, head));
 
     const QStringList cells{
-        QStringLiteral("01  轻型防空设施"), QStringLiteral("02  中型防空设施"), QStringLiteral("03  重型防空设施"),
-        QStringLiteral("04  轻型炮兵"),     QStringLiteral("05  中型炮兵"),     QStringLiteral("06  重型炮兵"),
-        QStringLiteral("07  轻型装甲坦克"), QStringLiteral("08  中型装甲坦克"), QStringLiteral("09  重型装甲坦克"),
-        QStringLiteral("10  轻型喷火器"),   QStringLiteral("11  中型喷火器"),   QStringLiteral("12  重型喷火器"),
-        QStringLiteral("13  轻型特派坦克"), QStringLiteral("14  中型特派坦克"), QStringLiteral("15  重型特派坦克"),
-        QStringLiteral("25  科迪亚克"),     QStringLiteral("26  空对空复仇者"), QStringLiteral("27  美洲狮"),
-        QStringLiteral("28  格林机关炮"),   QStringLiteral("29  阿基里斯"),     QStringLiteral("30  罗根炸弹"),
+        tr("01  轻型防空设施"), tr("02  中型防空设施"), tr("03  重型防空设施"),
+        tr("04  轻型炮兵"),     tr("05  中型炮兵"),     tr("06  重型炮兵"),
+        tr("07  轻型装甲坦克"), tr("08  中型装甲坦克"), tr("09  重型装甲坦克"),
+        tr("10  轻型喷火器"),   tr("11  中型喷火器"),   tr("12  重型喷火器"),
+        tr("13  轻型特派坦克"), tr("14  中型特派坦克"), tr("15  重型特派坦克"),
+        tr("25  科迪亚克"),     tr("26  空对空复仇者"), tr("27  美洲狮"),
+        tr("28  格林机关炮"),   tr("29  阿基里斯"),     tr("30  罗根炸弹"),
     };
     p.setFont(pixelFont(12));
     p.setPen(kInk);
@@ -199,14 +199,14 @@ QPixmap EditorArt::troopUnitCodes(QSize size) {
     const qreal w = size.width(), h = size.height();
 
     // Left: the tank codes, one column per kind, light to heavy downwards.
-    const QStringList kinds{QStringLiteral("防空"), QStringLiteral("炮兵"), QStringLiteral("装甲"),
-                            QStringLiteral("喷火"), QStringLiteral("特派")};
-    const QStringList weights{QStringLiteral("轻型"), QStringLiteral("中型"), QStringLiteral("重型")};
+    const QStringList kinds{tr("防空"), tr("炮兵"), tr("装甲"),
+                            tr("喷火"), tr("特派")};
+    const QStringList weights{tr("轻型"), tr("中型"), tr("重型")};
     const qreal tableWidth = w * 0.58, rh = (h - 4) / 4, firstColumn = tableWidth * 0.28;
     const qreal cw = (tableWidth - firstColumn) / static_cast<qreal>(kinds.size());
     p.setFont(pixelFont(12, true));
     p.setPen(kInk);
-    p.drawText(QRectF(4, 2, firstColumn, rh), Qt::AlignCenter, QStringLiteral("坦克代码"));
+    p.drawText(QRectF(4, 2, firstColumn, rh), Qt::AlignCenter, tr("坦克代码"));
     for (int k = 0; k < kinds.size(); ++k)
         p.drawText(QRectF(4 + firstColumn + cw * k, 2, cw, rh), Qt::AlignCenter, kinds[k]);
     p.setFont(pixelFont(12));
@@ -225,10 +225,10 @@ QPixmap EditorArt::troopUnitCodes(QSize size) {
     const qreal left = 12 + tableWidth;
     p.setFont(pixelFont(12, true));
     p.setPen(kInk);
-    p.drawText(QRectF(left, 2, w - left - 4, rh), Qt::AlignCenter, QStringLiteral("特殊单位"));
-    const QStringList specials{QStringLiteral("飞碟 40"), QStringLiteral("科迪亚克 41"), QStringLiteral("空对空 42"),
-                               QStringLiteral("美洲狮 43"), QStringLiteral("格林 44"), QStringLiteral("阿基里斯 45"),
-                               QStringLiteral("罗根炸蛋 46")};
+    p.drawText(QRectF(left, 2, w - left - 4, rh), Qt::AlignCenter, tr("特殊单位"));
+    const QStringList specials{tr("飞碟 40"), tr("科迪亚克 41"), tr("空对空 42"),
+                               tr("美洲狮 43"), tr("格林 44"), tr("阿基里斯 45"),
+                               tr("罗根炸蛋 46")};
     p.setFont(pixelFont(12));
     drawCodeColumns(p, QRectF(left, 2 + rh, w - left - 4, h - rh - 6), specials, 4);
     return pixmap;

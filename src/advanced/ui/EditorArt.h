@@ -4,12 +4,15 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QCoreApplication>
 
 namespace torvane {
 
 // The advanced editors' pictures, drawn by the program itself: their banners, the small
 // air-support icons of the fire-type editor, and the reference pictures of the unit codes.
 class EditorArt {
+    Q_DECLARE_TR_FUNCTIONS(torvane::EditorArt)
+
 public:
     enum class AirSupport { CarpetBomber, Bomber, MeteorStrike, ChrysanthemumBomber };
 

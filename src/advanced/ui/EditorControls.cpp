@@ -1,12 +1,14 @@
 #include "advanced/ui/EditorControls.h"
 
+#include "ui/InterfaceTranslation.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace torvane {
 
-QString tableText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString tableText(std::string_view text) { return coreText(text); }
 
 QLabel* editorLabel(QWidget* parent, std::string_view text, const QRect& place) {
     auto* label = new QLabel(tableText(text), parent);

@@ -1,5 +1,8 @@
 #include "advanced/ui/FireTypeChart.h"
 
+#include "ui/InterfaceTranslation.h"
+
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <array>
@@ -11,41 +14,41 @@ using E = FireTypeChart::Effect;
 
 // Down the first column, then the second, then the third.
 constexpr std::array<FireTypeChart::Cell, 33> kCells{{
-    {"[01]", "导弹", E::NoAttack},
-    {"[02]", "集束炮弹", E::Attack},
-    {"[03]", "小炮弹", E::Attack},
-    {"[04]", "中重炮兵炮弹", E::Attack},
-    {"[05]", "集束炮弹-带攻击", E::Attack},
-    {"[06]", "坦克炮", E::Attack},
-    {"[07]", "格林机关炮", E::Attack},
-    {"[08,09]", "喷火", E::Attack},
-    {"[10]", "卫星射线", E::NoAttack},
-    {"[11]", "离子炮", E::Attack},
-    {"[12]", "未知", E::NoAttack},
+    {"[01]", QT_TRANSLATE_NOOP("FireTypeChart", "导弹"), E::NoAttack},
+    {"[02]", QT_TRANSLATE_NOOP("FireTypeChart", "集束炮弹"), E::Attack},
+    {"[03]", QT_TRANSLATE_NOOP("FireTypeChart", "小炮弹"), E::Attack},
+    {"[04]", QT_TRANSLATE_NOOP("FireTypeChart", "中重炮兵炮弹"), E::Attack},
+    {"[05]", QT_TRANSLATE_NOOP("FireTypeChart", "集束炮弹-带攻击"), E::Attack},
+    {"[06]", QT_TRANSLATE_NOOP("FireTypeChart", "坦克炮"), E::Attack},
+    {"[07]", QT_TRANSLATE_NOOP("FireTypeChart", "格林机关炮"), E::Attack},
+    {"[08,09]", QT_TRANSLATE_NOOP("FireTypeChart", "喷火"), E::Attack},
+    {"[10]", QT_TRANSLATE_NOOP("FireTypeChart", "卫星射线"), E::NoAttack},
+    {"[11]", QT_TRANSLATE_NOOP("FireTypeChart", "离子炮"), E::Attack},
+    {"[12]", QT_TRANSLATE_NOOP("FireTypeChart", "未知"), E::NoAttack},
 
-    {"[13]", "碎片", E::NoAttack},
-    {"[14]", "在自身周围产生碎片", E::NoAttack},
-    {"[15,16]", "IE坦克炮塔", E::Error},
-    {"[17]", "菊花轰炸机-圈圈", E::Attack},
-    {"[18]", "地毯轰炸机-蛋蛋", E::Attack},
-    {"[19]", "飞碟-修理光效", E::NoAttack},
-    {"[20]", "飞碟-升级光效", E::NoAttack},
-    {"[21]", "飞碟-破坏光效", E::NoAttack},
-    {"[22]", "烟效-无", E::NoAttack},
-    {"[23]", "影子-无", E::NoAttack},
-    {"[24]", "陨石", E::Attack},
+    {"[13]", QT_TRANSLATE_NOOP("FireTypeChart", "碎片"), E::NoAttack},
+    {"[14]", QT_TRANSLATE_NOOP("FireTypeChart", "在自身周围产生碎片"), E::NoAttack},
+    {"[15,16]", QT_TRANSLATE_NOOP("FireTypeChart", "IE坦克炮塔"), E::Error},
+    {"[17]", QT_TRANSLATE_NOOP("FireTypeChart", "菊花轰炸机-圈圈"), E::Attack},
+    {"[18]", QT_TRANSLATE_NOOP("FireTypeChart", "地毯轰炸机-蛋蛋"), E::Attack},
+    {"[19]", QT_TRANSLATE_NOOP("FireTypeChart", "飞碟-修理光效"), E::NoAttack},
+    {"[20]", QT_TRANSLATE_NOOP("FireTypeChart", "飞碟-升级光效"), E::NoAttack},
+    {"[21]", QT_TRANSLATE_NOOP("FireTypeChart", "飞碟-破坏光效"), E::NoAttack},
+    {"[22]", QT_TRANSLATE_NOOP("FireTypeChart", "烟效-无"), E::NoAttack},
+    {"[23]", QT_TRANSLATE_NOOP("FireTypeChart", "影子-无"), E::NoAttack},
+    {"[24]", QT_TRANSLATE_NOOP("FireTypeChart", "陨石"), E::Attack},
 
-    {"[25]", "小陨石", E::Attack},
-    {"[26]", "战斗机炸弹", E::Attack},
-    {"[27]", "激光离子炮", E::Attack},
-    {"[28]", "中型离子炮", E::Attack},
-    {"[29]", "重型离子炮", E::Attack},
-    {"[30]", "阿基里斯攻击效果", E::Attack},
-    {"[31]", "飞碟光束", E::NoAttack},
-    {"[32]", "未知", E::NoAttack},
-    {"[33]", "重型特派", E::Attack},
-    {"[34]", "美洲狮", E::Attack},
-    {"[35]", "罗根炸弹", E::Attack},
+    {"[25]", QT_TRANSLATE_NOOP("FireTypeChart", "小陨石"), E::Attack},
+    {"[26]", QT_TRANSLATE_NOOP("FireTypeChart", "战斗机炸弹"), E::Attack},
+    {"[27]", QT_TRANSLATE_NOOP("FireTypeChart", "激光离子炮"), E::Attack},
+    {"[28]", QT_TRANSLATE_NOOP("FireTypeChart", "中型离子炮"), E::Attack},
+    {"[29]", QT_TRANSLATE_NOOP("FireTypeChart", "重型离子炮"), E::Attack},
+    {"[30]", QT_TRANSLATE_NOOP("FireTypeChart", "阿基里斯攻击效果"), E::Attack},
+    {"[31]", QT_TRANSLATE_NOOP("FireTypeChart", "飞碟光束"), E::NoAttack},
+    {"[32]", QT_TRANSLATE_NOOP("FireTypeChart", "未知"), E::NoAttack},
+    {"[33]", QT_TRANSLATE_NOOP("FireTypeChart", "重型特派"), E::Attack},
+    {"[34]", QT_TRANSLATE_NOOP("FireTypeChart", "美洲狮"), E::Attack},
+    {"[35]", QT_TRANSLATE_NOOP("FireTypeChart", "罗根炸弹"), E::Attack},
 }};
 
 constexpr int kColumns = 3;
@@ -83,7 +86,7 @@ void FireTypeChart::paintEvent(QPaintEvent*) {
         p.drawRect(place);
         p.setPen(Qt::black);
         p.drawText(place.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(cell.codes) + QString::fromUtf8(cell.text));
+                   QString::fromUtf8(cell.codes) + QCoreApplication::translate("FireTypeChart", cell.text));
     }
 }
 

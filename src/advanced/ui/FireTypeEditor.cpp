@@ -22,15 +22,16 @@ namespace {
 const char* const kForumPage = "https://torvane.example/forum";
 const char* const kFeedbackPage = "https://torvane.example/feedback";
 
-const QString kLegend = QStringLiteral(
-    "蓝色为无攻击效果、绿色为有攻击效果、红色为容易弹错误。以上修改只供娱乐、只用参考研究。");
+QString legendText() {
+    return FireTypeEditor::tr("蓝色为无攻击效果、绿色为有攻击效果、红色为容易弹错误。以上修改只供娱乐、只用参考研究。");
+}
 
 }  // namespace
 
 FireTypeEditor::FireTypeEditor(AppContext& context, GameEdition edition, QWidget* parent)
     : CodeEditorWindow(context, edition,
-                       {QStringLiteral("进阶1"), QStringLiteral("进阶修改Beta2.0 攻击类型修改 To 蓝警1"), 13290, 4995},
-                       {QStringLiteral("进阶1蓝警2"), QStringLiteral("进阶修改Beta2.0 - 攻击类型修改 To 战争狂人"), 7830,
+                       {QStringLiteral("进阶1"), tr("进阶修改Beta2.0 攻击类型修改 To 蓝警1"), 13290, 4995},
+                       {QStringLiteral("进阶1蓝警2"), tr("进阶修改Beta2.0 - 攻击类型修改 To 战争狂人"), 7830,
                         4650},
                        parent) {
     const bool base = edition == GameEdition::Base;
@@ -75,20 +76,20 @@ void FireTypeEditor::buildButtons() {
     };
     UiServices& ui = context_.ui;
     WindowRegistry& windows = context_.windows;
-    connect(button("Command1", QStringLiteral("读取"), 5880, 120), &QPushButton::clicked, this,
+    connect(button("Command1", tr("读取"), 5880, 120), &QPushButton::clicked, this,
             [this] { boxes_.read(CodeBoxes::FirstReadFailure::FillAll); });
-    connect(button("Command2", QStringLiteral("修改"), 5880, 600), &QPushButton::clicked, this,
+    connect(button("Command2", tr("修改"), 5880, 600), &QPushButton::clicked, this,
             [this] { boxes_.write(); });
-    show_ = button("Command3", QStringLiteral("显示"), 5880, 1080);
+    show_ = button("Command3", tr("显示"), 5880, 1080);
     connect(show_, &QPushButton::clicked, this, &FireTypeEditor::showChart);
-    hide_ = button("Command4", QStringLiteral("隐藏"), 5880, 1080);
+    hide_ = button("Command4", tr("隐藏"), 5880, 1080);
     hide_->hide();
     connect(hide_, &QPushButton::clicked, this, &FireTypeEditor::hideChart);
-    connect(button("Command5", QStringLiteral("论坛"), 6840, 120), &QPushButton::clicked, this,
+    connect(button("Command5", tr("论坛"), 6840, 120), &QPushButton::clicked, this,
             [&ui] { ui.openUrl(QUrl(QString::fromLatin1(kForumPage))); });
-    connect(button("Command6", QStringLiteral("进阶修改2"), 6840, 600), &QPushButton::clicked, this,
+    connect(button("Command6", tr("进阶修改2"), 6840, 600), &QPushButton::clicked, this,
             [&windows] { windows.show(QStringLiteral("进阶2")); });
-    connect(button("Command7", QStringLiteral("反馈"), 6840, 1080), &QPushButton::clicked, this,
+    connect(button("Command7", tr("反馈"), 6840, 1080), &QPushButton::clicked, this,
             [&ui] { ui.openUrl(QUrl(QString::fromLatin1(kFeedbackPage))); });
 }
 
@@ -96,21 +97,21 @@ void FireTypeEditor::buildPictures() {
     const QRect area = twipsRect(0, 1560, 7905, 3135);
     const bool base = edition_ == GameEdition::Base;
     const QString title =
-        base ? QStringLiteral("开火类型修改 · 蓝警1") : QStringLiteral("开火类型修改 · 战争狂人");
+        base ? tr("开火类型修改 · 蓝警1") : tr("开火类型修改 · 战争狂人");
     if (base)
         bannerUnder_ = editorPicture(this, "Image7", area,
                                      EditorArt::banner(area.size(), title,
-                                                       QStringLiteral("代码 1～35，按“显示”查看代码表"),
+                                                       tr("代码 1～35，按“显示”查看代码表"),
                                                        QColor(70, 96, 60)));
     bannerOnTop_ = editorPicture(this, "Image6", area,
                                  EditorArt::banner(area.size(), title,
-                                                   QStringLiteral("读取 → 填写代码 → 修改，效果在游戏中展示"),
+                                                   tr("读取 → 填写代码 → 修改，效果在游戏中展示"),
                                                    QColor(50, 92, 160)));
     chart_ = new FireTypeChart(this);
     chart_->setGeometry(twipsRect(0, 1560, 7785, 3135));
     chart_->hide();
 
-    auto* legend = new QLineEdit(kLegend, this);
+    auto* legend = new QLineEdit(legendText(), this);
     legend->setObjectName(base ? QStringLiteral("Text7") : QStringLiteral("Text50"));
     legend->setGeometry(twipsRect(0, 4680, design_.clientWidth, 270));
     legend->setReadOnly(true);
@@ -118,7 +119,7 @@ void FireTypeEditor::buildPictures() {
 }
 
 void FireTypeEditor::buildFrame(int typedLength) {
-    auto* frame = new QGroupBox(QStringLiteral("开火类型修改"), this);
+    auto* frame = new QGroupBox(tr("开火类型修改"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twipsRect(7920, 0, 5295, 4695));
     constexpr int kFrameColumns[] = {240, 1440, 2640, 3840};
@@ -149,8 +150,8 @@ void FireTypeEditor::showChart() {
     bannerOnTop_->hide();
     if (bannerUnder_) bannerUnder_->hide();
     chart_->show();
-    context_.ui.message(this, QStringLiteral("如果数字超过35一律出现程序错误、修改后会在游戏中展示。"),
-                        QStringLiteral("注意&问题"));
+    context_.ui.message(this, tr("如果数字超过35一律出现程序错误、修改后会在游戏中展示。"),
+                        tr("注意&问题"));
 }
 
 void FireTypeEditor::hideChart() {

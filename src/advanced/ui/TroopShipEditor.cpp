@@ -16,8 +16,8 @@ namespace torvane {
 TroopShipEditor::TroopShipEditor(AppContext& context, GameEdition edition, QWidget* parent)
     : CodeEditorWindow(
           context, edition,
-          {QStringLiteral("进阶4"), QStringLiteral("进阶修改器Beta2.0 运兵飞船修改 To 蓝警1"), 6360, 6255},
-          {QStringLiteral("进阶4蓝警2"), QStringLiteral("进阶修改器Beta2.0 运兵飞船修改 To 战争狂人"), 6360, 6300},
+          {QStringLiteral("进阶4"), tr("进阶修改器Beta2.0 运兵飞船修改 To 蓝警1"), 6360, 6255},
+          {QStringLiteral("进阶4蓝警2"), tr("进阶修改器Beta2.0 运兵飞船修改 To 战争狂人"), 6360, 6300},
           parent) {
     buildControls();
 }
@@ -27,11 +27,11 @@ TroopShipEditor::~TroopShipEditor() = default;
 void TroopShipEditor::buildControls() {
     const QRect bannerPlace = twipsRect(0, 0, 6345, 1995);
     editorPicture(this, "Image1", bannerPlace,
-                  EditorArt::banner(bannerPlace.size(), QStringLiteral("运兵飞船修改"),
-                                    QStringLiteral("运兵飞船带来的十九个单位，两个版本相同"), QColor(60, 110, 120)));
+                  EditorArt::banner(bannerPlace.size(), tr("运兵飞船修改"),
+                                    tr("运兵飞船带来的十九个单位，两个版本相同"), QColor(60, 110, 120)));
 
     const QRect framePlace = twipsRect(0, 2040, 6375, 4215);
-    auto* frame = new QGroupBox(QStringLiteral("运兵修改"), this);
+    auto* frame = new QGroupBox(tr("运兵修改"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(framePlace);
 
@@ -47,9 +47,9 @@ void TroopShipEditor::buildControls() {
     const auto button = [frame](const char* name, const QString& caption, int x) {
         return editorButton(frame, name, caption, twipsRect(x, 2400, 1095, 375));
     };
-    connect(button("Command12", QStringLiteral("读取"), 3960), &QPushButton::clicked, this,
+    connect(button("Command12", tr("读取"), 3960), &QPushButton::clicked, this,
             [this] { boxes_.read(CodeBoxes::FirstReadFailure::FillAll); });
-    connect(button("Command13", QStringLiteral("修改"), 5160), &QPushButton::clicked, this, [this] { boxes_.write(); });
+    connect(button("Command13", tr("修改"), 5160), &QPushButton::clicked, this, [this] { boxes_.write(); });
 
     // The codes picture, cut where the frame and the window end.
     const QRect client = twipsRect(0, 0, design_.clientWidth, design_.clientHeight);

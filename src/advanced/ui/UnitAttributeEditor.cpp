@@ -1,5 +1,7 @@
 #include "advanced/ui/UnitAttributeEditor.h"
 
+#include "ui/InterfaceTranslation.h"
+
 #include "advanced/AirSupportKey.h"
 #include "ui/HotkeyService.h"
 #include "advanced/LivePatch.h"
@@ -40,8 +42,11 @@ constexpr int kGridRows = 25;  // rows 23..25 carry no unit
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 240;
 
-const std::array<QString, 4> kColumnNames{QStringLiteral("血量"), QStringLiteral("攻击"), QStringLiteral("速度"),
-                                          QStringLiteral("射程")};
+constexpr std::array<const char*, 4> kColumnNames{
+    QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "血量"), QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "攻击"),
+    QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "速度"), QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "射程")};
+
+QString columnName(std::size_t column) { return UnitAttributeEditor::tr(kColumnNames[column]); }
 
 // The project's own pages behind the about frame's buttons.
 struct AboutLink {
@@ -50,15 +55,18 @@ struct AboutLink {
     const char* url;  // none: the recruiting notice
 };
 constexpr std::array<AboutLink, 6> kAboutLinks{{
-    {"Command31", "Torvane 主页", "https://torvane.example/"},
-    {"Command32", "单位修改说明", "https://torvane.example/help/unit-attributes"},
-    {"Command33", "玩家交流区", "https://torvane.example/community"},
-    {"Command34", "地图制作交流", "https://torvane.example/community/maps"},
-    {"Command35", "问题反馈", "https://torvane.example/contact"},
-    {"Command36", "招募测试员", nullptr},
+    {"Command31", QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "Torvane 主页"), "https://torvane.example/"},
+    {"Command32", QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "单位修改说明"), "https://torvane.example/help/unit-attributes"},
+    {"Command33", QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "玩家交流区"), "https://torvane.example/community"},
+    {"Command34", QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "地图制作交流"), "https://torvane.example/community/maps"},
+    {"Command35", QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "问题反馈"), "https://torvane.example/contact"},
+    {"Command36", QT_TRANSLATE_NOOP("torvane::UnitAttributeEditor", "招募测试员"), nullptr},
 }};
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A text of the core tables in the interface language.
+QString fromUtf8(std::string_view text) { return coreText(text); }
+// A text of the unit attribute table (row names, notices, placeholders) in the interface language.
+QString attributeText(std::string_view text) { return coreText(text, "UnitAttributes"); }
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -112,7 +120,7 @@ UnitAttributeEditor::UnitAttributeEditor(AppContext& context, QWidget* parent)
       context_(context),
       link_(context.platform) {
     setObjectName(QStringLiteral("进阶2"));
-    setWindowTitle(QStringLiteral("进阶修改Bete2.0 - 单位修改独立版 To 蓝警1"));
+    setWindowTitle(tr("进阶修改Bete2.0 - 单位修改独立版 To 蓝警1"));
     QFont song = font();
     song.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
     song.setPointSizeF(9);
@@ -151,16 +159,16 @@ void UnitAttributeEditor::attachHotkey(QPushButton* button, bool switchesOn) {
 }
 
 void UnitAttributeEditor::buildGrid() {
-    addLabel(this, "Label1", QStringLiteral("单位  "), twipsRect(120, 120, 720, 240));
+    addLabel(this, "Label1", tr("单位  "), twipsRect(120, 120, 720, 240));
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
         const std::string name = "Label" + std::to_string(2 + c);
-        addLabel(this, name.c_str(), kColumnNames[c], twipsRect(kColumnLeft[c] + 240, 120, 615, 240));
+        addLabel(this, name.c_str(), columnName(c), twipsRect(kColumnLeft[c] + 240, 120, 615, 240));
     }
     for (int row = 1; row <= kGridRows; ++row) {
         const int top = kRowTop + kRowStep * (row - 1);
         if (row <= UnitAttributeMap::kRows) {
             const std::string name = "UnitLabel(" + std::to_string(row) + ")";
-            addLabel(this, name.c_str(), fromUtf8(UnitAttributeMap::unitLabel(row)), twipsRect(60, top, 780, 255));
+            addLabel(this, name.c_str(), attributeText(UnitAttributeMap::unitLabel(row)), twipsRect(60, top, 780, 255));
         }
         for (int c = 0; c < 4; ++c) {
             const int n = 4 * (row - 1) + c + 1;
@@ -168,18 +176,18 @@ void UnitAttributeEditor::buildGrid() {
             box->setObjectName(QStringLiteral("Text%1").arg(n));
             box->setGeometry(twipsRect(kColumnLeft[static_cast<std::size_t>(c)], top, kBoxWidth, kBoxHeight));
             // The load handler: rows with a unit start at 0, the rest stand for nothing.
-            box->setText(row <= UnitAttributeMap::kRows ? QStringLiteral("0") : fromUtf8(UnitAttributeMap::kPlaceholderText));
+            box->setText(row <= UnitAttributeMap::kRows ? QStringLiteral("0") : attributeText(UnitAttributeMap::kPlaceholderText));
             attributeBoxes_[static_cast<std::size_t>(n - 1)] = box;
         }
     }
 }
 
 void UnitAttributeEditor::buildGridButtons() {
-    connect(addButton(this, "Command28", QStringLiteral("读取"), 840, 6360, 3375, 375), &QPushButton::clicked, this,
+    connect(addButton(this, "Command28", tr("读取"), 840, 6360, 3375, 375), &QPushButton::clicked, this,
             [this] {
                 for (AttributeColumn column : kAttributeColumns) readColumn(column);
             });
-    connect(addButton(this, "Command5", QStringLiteral("修改"), 840, 6720, 3375, 375), &QPushButton::clicked, this,
+    connect(addButton(this, "Command5", tr("修改"), 840, 6720, 3375, 375), &QPushButton::clicked, this,
             [this] { writeColumns({AttributeColumn::HitPoints, AttributeColumn::Attack, AttributeColumn::Speed,
                                    AttributeColumn::Range}); });
 
@@ -192,8 +200,8 @@ void UnitAttributeEditor::buildGridButtons() {
         const std::string write = "Command" + std::to_string(6 + c);
         const std::string restore = "Command" + std::to_string(11 + c);
         QPushButton* buttons[] = {
-            addButton(this, read.c_str(), kColumnNames[c] + QStringLiteral("读取"), left, 7440, kBoxWidth, 255),
-            addButton(this, write.c_str(), kColumnNames[c] + QStringLiteral("修改"), left, 7680, kBoxWidth, 255),
+            addButton(this, read.c_str(), tr("%1读取").arg(columnName(c)), left, 7440, kBoxWidth, 255),
+            addButton(this, write.c_str(), tr("%1修改").arg(columnName(c)), left, 7680, kBoxWidth, 255),
             addButton(this, restore.c_str(), QString::fromLatin1(restore.c_str()), left, 7920, kBoxWidth, 255)};
         for (QPushButton* b : buttons) b->setFocusPolicy(Qt::NoFocus);
         connect(buttons[0], &QPushButton::clicked, this, [this, column] { readColumn(column); });
@@ -203,10 +211,10 @@ void UnitAttributeEditor::buildGridButtons() {
 }
 
 void UnitAttributeEditor::buildPatchColumn() {
-    addLabel(this, "Label29", QStringLiteral("其他修改"), twipsRect(4440, 120, 975, 240));
+    addLabel(this, "Label29", tr("其他修改"), twipsRect(4440, 120, 975, 240));
     int top = 360;
     const auto next = [&top] { const int t = top; top += 480; return t; };
-    QPushButton* restoreAllButton = addButton(this, "Command27", QStringLiteral("全部还原"), 4200, next(), 1215, 495);
+    QPushButton* restoreAllButton = addButton(this, "Command27", tr("全部还原"), 4200, next(), 1215, 495);
     connect(restoreAllButton, &QPushButton::clicked, this, [this] { restoreAll(); });
     attachHotkey(restoreAllButton, false);
     for (const LivePatch& patch : LivePatch::all()) {
@@ -219,27 +227,27 @@ void UnitAttributeEditor::buildPatchColumn() {
         connect(restoreButton, &QPushButton::clicked, this, [this, &patch] { tellRefusal(patch.restore(link_)); });
         attachHotkey(restoreButton, false);
     }
-    connect(addButton(this, "Command10", QStringLiteral("单位一键还原"), 4200, 6600, 1215, 495), &QPushButton::clicked,
+    connect(addButton(this, "Command10", tr("单位一键还原"), 4200, 6600, 1215, 495), &QPushButton::clicked,
             this, [this] { restoreUnits(); });
 }
 
 void UnitAttributeEditor::buildAboutFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("关于&&说明"), this);
+    auto* frame = new QGroupBox(tr("关于&&说明"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twipsRect(5400, 0, 4695, 7095));
 
     QLabel* notes = addLabel(
         frame, "Label28",
-        QStringLiteral("本窗口为测试版本，使用中发现错误请反馈给作者。") + QStringLiteral("      \n") +
-            QStringLiteral("大部分数据修改都限制在-231-231之间.") + QStringLiteral("      \n") +
-            QStringLiteral("如(攻击、速度、射程，阿基里斯的攻击例外)") + QStringLiteral("      \n") +
-            QStringLiteral("血量最多也就65535。") + QStringLiteral("      \n") +
-            QStringLiteral("其他显示缺省的都是没找到或者是没有的数据.所以用缺省代替位置。"),
+        tr("本窗口为测试版本，使用中发现错误请反馈给作者。") + QStringLiteral("      \n") +
+            tr("大部分数据修改都限制在-231-231之间.") + QStringLiteral("      \n") +
+            tr("如(攻击、速度、射程，阿基里斯的攻击例外)") + QStringLiteral("      \n") +
+            tr("血量最多也就65535。") + QStringLiteral("      \n") +
+            tr("其他显示缺省的都是没找到或者是没有的数据.所以用缺省代替位置。"),
         twipsRect(120, 240, 4455, 1935));
     notes->setWordWrap(true);
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QLabel* warning = addLabel(frame, "Label34", QStringLiteral("注意：过多的修改会使程序错误！娱乐为主~请慎用！"),
+    QLabel* warning = addLabel(frame, "Label34", tr("注意：过多的修改会使程序错误！娱乐为主~请慎用！"),
                                twipsRect(120, 2280, 4455, 495));
     warning->setWordWrap(true);
     QPalette red = warning->palette();
@@ -247,7 +255,7 @@ void UnitAttributeEditor::buildAboutFrame() {
     warning->setPalette(red);
 
     QLabel* credits = addLabel(frame, "Label30",
-                               QStringLiteral("模块合作：Torvane 项目组\n数据整理：参与测试的玩家"),
+                               tr("模块合作：Torvane 项目组\n数据整理：参与测试的玩家"),
                                twipsRect(120, 2880, 3135, 615));
     credits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QRect logoPlace = twipsRect(3480, 2760, 975, 855);
@@ -260,16 +268,16 @@ void UnitAttributeEditor::buildAboutFrame() {
         const AboutLink& link = kAboutLinks[i];
         const int left = i % 2 == 0 ? 120 : 2400;
         const int top = 3720 + 540 * static_cast<int>(i / 2);
-        QPushButton* button = addButton(frame, link.name, QString::fromUtf8(link.caption), left, top, 2175, 435);
+        QPushButton* button = addButton(frame, link.name, tr(link.caption), left, top, 2175, 435);
         if (link.url) {
             const QUrl url(QString::fromLatin1(link.url));
             connect(button, &QPushButton::clicked, this, [&ui, url] { ui.openUrl(url); });
         } else {
             connect(button, &QPushButton::clicked, this, [this, &ui] {
                 ui.message(this,
-                           QStringLiteral("Torvane 项目欢迎玩家参与测试：找出单位数据、报告错误、整理说明。"
+                           tr("Torvane 项目欢迎玩家参与测试：找出单位数据、报告错误、整理说明。"
                                           "有意者请在项目主页留言。"),
-                           QStringLiteral("招募"));
+                           tr("招募"));
             });
         }
     }
@@ -291,7 +299,7 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     keyLockTimer_->setObjectName(QStringLiteral("Timer1"));
     connect(keyLockTimer_, &Tick::timeout, this, &UnitAttributeEditor::holdKeyFlag);
 
-    keyLockBox_ = new QCheckBox(QStringLiteral("空中支援按键锁"), frame);
+    keyLockBox_ = new QCheckBox(tr("空中支援按键锁"), frame);
     keyLockBox_->setObjectName(QStringLiteral("Check1"));
     keyLockBox_->setGeometry(twipsRect(120, 5520, 2175, 255));
     connect(keyLockBox_, &QCheckBox::toggled, this, [this](bool ticked) {
@@ -311,7 +319,7 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
         });
     for (const AirSupportChoice& choice : AirSupportKey::choices()) {
         auto* option = new QRadioButton(fromUtf8(choice.caption), frame);
-        option->setObjectName(fromUtf8(choice.button));
+        option->setObjectName(QString::fromLatin1(choice.button));
         option->setGeometry(twipsRect(120, top, 1455, 255));
         top += 240;
         const QString code = QString::number(choice.code);
@@ -349,7 +357,7 @@ void UnitAttributeEditor::readColumn(AttributeColumn column) {
     if (!texts) return;
     for (int row = 1; row <= UnitAttributeMap::kRows; ++row) {
         QLineEdit* b = box(row, column);
-        b->setText(QString::fromStdString((*texts)[static_cast<std::size_t>(row - 1)]));
+        b->setText(attributeText((*texts)[static_cast<std::size_t>(row - 1)]));
         b->setCursorPosition(0);  // a notice wider than its box shows its beginning
     }
 }
@@ -363,8 +371,8 @@ void UnitAttributeEditor::writeColumns(std::initializer_list<AttributeColumn> co
         const UnitAttributeColumn::Writes columnWrites = UnitAttributeColumn::write(column, texts);
         writes.insert(writes.end(), columnWrites.writes.begin(), columnWrites.writes.end());
         for (int row : columnWrites.outOfRange)
-            outOfRange << QStringLiteral("%1 %2：%3").arg(fromUtf8(UnitAttributeMap::unitLabel(row)),
-                                                          kColumnNames[static_cast<std::size_t>(column)],
+            outOfRange << tr("%1 %2：%3").arg(attributeText(UnitAttributeMap::unitLabel(row)),
+                                                          columnName(static_cast<std::size_t>(column)),
                                                           box(row, column)->text());
     }
     const WriteOutcome outcome = writeAllOrNothing(link_, writes);
@@ -372,7 +380,7 @@ void UnitAttributeEditor::writeColumns(std::initializer_list<AttributeColumn> co
     tellRefusal(outcome);
     // A number that does not fit its site would land in the game cut to other bytes.
     if (!outOfRange.isEmpty())
-        context_.ui.message(this, QStringLiteral("以下数值超出范围，没有写入游戏：\n") + outOfRange.join(QLatin1Char('\n')));
+        context_.ui.message(this, tr("以下数值超出范围，没有写入游戏：\n") + outOfRange.join(QLatin1Char('\n')));
 }
 
 void UnitAttributeEditor::restoreColumn(AttributeColumn column) {

@@ -41,9 +41,9 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
       context_(context),
       link_(context.platform) {
     setObjectName(QStringLiteral("dingwei"));
-    setWindowTitle(QStringLiteral("蓝警坐标定位器"));
+    setWindowTitle(tr("蓝警坐标定位器"));
 
-    QAction* author = menuBar()->addAction(QStringLiteral("作者"));
+    QAction* author = menuBar()->addAction(tr("作者"));
     author->setObjectName(QStringLiteral("作者"));
     connect(author, &QAction::triggered, this, &CoordinateLocator::showAbout);
 
@@ -77,8 +77,8 @@ void CoordinateLocator::buildControls(QWidget* client) {
     banner->setPixmap(LocatorBanner::picture(banner->size()));
 
     const char* const boxNames[] = {"Text1", "Text2", "Text3", "Text4"};
-    const QString captions[] = {QStringLiteral("16进制X轴"), QStringLiteral("16进制Y轴"),
-                                QStringLiteral("10进制X轴"), QStringLiteral("10进制Y轴")};
+    const QString captions[] = {tr("16进制X轴"), tr("16进制Y轴"),
+                                tr("10进制X轴"), tr("10进制Y轴")};
     for (int i = 0; i < 4; ++i) {
         const int top = 2235 + i * 450;
         auto* label = new QLabel(captions[i], client);
@@ -93,16 +93,16 @@ void CoordinateLocator::buildControls(QWidget* client) {
         boxes_[static_cast<std::size_t>(i)] = box;
     }
 
-    auto* command1 = new QPushButton(QStringLiteral("读取蓝警1坐标"), client);
+    auto* command1 = new QPushButton(tr("读取蓝警1坐标"), client);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(twipsRect(2760, 2220, 2265, 405));
     connect(command1, &QPushButton::clicked, this, [this] { read(GameEdition::Base); });
-    auto* command2 = new QPushButton(QStringLiteral("读取蓝警2坐标"), client);
+    auto* command2 = new QPushButton(tr("读取蓝警2坐标"), client);
     command2->setObjectName(QStringLiteral("Command2"));
     command2->setGeometry(twipsRect(2760, 2700, 2265, 405));
     connect(command2, &QPushButton::clicked, this, [this] { read(GameEdition::WarManiac); });
 
-    auto* frame = new QGroupBox(QStringLiteral("连续读取"), client);
+    auto* frame = new QGroupBox(tr("连续读取"), client);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twipsRect(2760, 3150, 2265, 855));
     const auto checkRow = [this, frame](const char* name, const QString& caption, int top, QLabel*& label) {
@@ -115,8 +115,8 @@ void CoordinateLocator::buildControls(QWidget* client) {
         label->installEventFilter(this);  // a click on the words ticks the box, as on a check box's own caption
         return check;
     };
-    baseContinuous_ = checkRow("Check1", QStringLiteral("连续读取蓝警1坐标"), 270, baseContinuousLabel_);
-    warManiacContinuous_ = checkRow("Check2", QStringLiteral("连续读取蓝警2坐标"), 555, warManiacContinuousLabel_);
+    baseContinuous_ = checkRow("Check1", tr("连续读取蓝警1坐标"), 270, baseContinuousLabel_);
+    warManiacContinuous_ = checkRow("Check2", tr("连续读取蓝警2坐标"), 555, warManiacContinuousLabel_);
 }
 
 std::size_t CoordinateLocator::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }

@@ -73,13 +73,13 @@ QPixmap LocatorBanner::picture(QSize size) {
     p.setFont(title);
     p.setPen(QColor(240, 246, 255));
     p.drawText(band.adjusted(0, band.height() * 0.08, 0, -band.height() * 0.45), Qt::AlignCenter,
-               QStringLiteral("坐标定位器"));
+               tr("坐标定位器"));
     QFont sub;
     sub.setPixelSize(qMax(9, static_cast<int>(h * 0.08)));
     p.setFont(sub);
     p.setPen(QColor(190, 210, 236));
     p.drawText(band.adjusted(0, band.height() * 0.55, 0, -band.height() * 0.08), Qt::AlignCenter,
-               QStringLiteral("TORVANE · 蓝警1 / 蓝警2"));
+               tr("TORVANE · 蓝警1 / 蓝警2"));
     return pixmap;
 }
 

@@ -1,5 +1,7 @@
 #include "maps/ui/MapRecordEditor.h"
 
+#include "ui/InterfaceTranslation.h"
+
 #include "ui/AppContext.h"
 #include "ui/FileToolText.h"
 #include "ui/SecondCopyCheck.h"
@@ -62,23 +64,20 @@ constexpr int px(int twips) { return twipsToPixels(twips); }
 // The code legend, shown in two columns: the three code tables on the left, the three
 // one-line lists on the right.
 constexpr std::array<const char*, 6> kLegendRows{
-    "建筑|基地|轻车厂|中车厂|重车厂|雷达|金钱生成|太阳能收集|风力加速|机械工厂     | 100|  101 |  102 |  103 | 104|"
-    "   105  |   106    |   107  |  108  |",
-    "炮塔代码:防护大炮25;防空炮塔26;离子炮塔27;莱德风暴28;集束炮塔29.",
-    "建筑单位因素:金币流入16 17 18;研究指数19 20 21;风力加速指数22 23 24",
-    "雷达单位因素:轰炸机30;运兵船31;战斗机32;连环轰炸机33;星体炸弹34.",
-    "坦克代码|防空坦克|炮兵坦克|装甲坦克|喷火坦克|特派坦克|                            |01 02 03|04 05 06|07 08 "
-    "09|10 11 12|13 14 15|",
-    "特殊单位|飞碟|科迪亚克|空对空复仇者|美洲狮|格林机关炮|阿基里斯|罗根炸弹|          |40  |   41   |     42     |"
-    "  43  |    44    |   45   |   46   |",
+    QT_TRANSLATE_NOOP("torvane::MapRecordEditor", "建筑|基地|轻车厂|中车厂|重车厂|雷达|金钱生成|太阳能收集|风力加速|机械工厂     | 100|  101 |  102 |  103 | 104|"
+    "   105  |   106    |   107  |  108  |"),
+    QT_TRANSLATE_NOOP("torvane::MapRecordEditor", "炮塔代码:防护大炮25;防空炮塔26;离子炮塔27;莱德风暴28;集束炮塔29."),
+    QT_TRANSLATE_NOOP("torvane::MapRecordEditor", "建筑单位因素:金币流入16 17 18;研究指数19 20 21;风力加速指数22 23 24"),
+    QT_TRANSLATE_NOOP("torvane::MapRecordEditor", "雷达单位因素:轰炸机30;运兵船31;战斗机32;连环轰炸机33;星体炸弹34."),
+    QT_TRANSLATE_NOOP("torvane::MapRecordEditor", "坦克代码|防空坦克|炮兵坦克|装甲坦克|喷火坦克|特派坦克|                            |01 02 03|04 05 06|07 08 "
+    "09|10 11 12|13 14 15|"),
+    QT_TRANSLATE_NOOP("torvane::MapRecordEditor", "特殊单位|飞碟|科迪亚克|空对空复仇者|美洲狮|格林机关炮|阿基里斯|罗根炸弹|          |40  |   41   |     42     |"
+    "  43  |    44    |   45   |   46   |"),
 };
 constexpr std::array<int, 6> kLegendColumn{0, 1, 1, 1, 0, 0};
 constexpr std::array<int, 6> kLegendLine{0, 0, 1, 2, 1, 2};
 
-QString notice() {
-    const std::string_view text = UnitNameTable::name(UnitNameTable::Notice);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString notice() { return coreText(UnitNameTable::name(UnitNameTable::Notice)); }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int width) {
     auto* button = new QPushButton(caption, parent);
@@ -91,7 +90,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 MapRecordEditor::MapRecordEditor(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("BudUni"));
-    setWindowTitle(QStringLiteral("单位建筑编辑 - Torvane"));
+    setWindowTitle(tr("单位建筑编辑 - Torvane"));
     setStyleSheet(QStringLiteral(
         "QLabel[torvaneCell] { background: white; border: 1px solid #7a7a7a; }"
         "QLineEdit#Text1 { color: white; background: #000080; font-weight: bold; border: 1px solid #000080; }"));
@@ -127,13 +126,13 @@ MapRecordEditor::MapRecordEditor(AppContext& context, QWidget* parent) : QWidget
 MapRecordEditor::~MapRecordEditor() = default;
 
 void MapRecordEditor::buildTopBar() {
-    openButton_ = makeButton(this, "Command1", QStringLiteral("打开Edt文件"), kOpenWidth);
-    saveButton_ = makeButton(this, "Command2", QStringLiteral("保存"), kSaveWidth);
-    pageButtons_[0] = makeButton(this, "CCCg(0)", QStringLiteral("建筑"), kPageButtonWidth);
-    pageButtons_[1] = makeButton(this, "CCCg(1)", QStringLiteral("单位"), kPageButtonWidth);
-    pageButtons_[2] = makeButton(this, "CCCg(2)", QStringLiteral("隐藏代码说明"), kLegendButtonWidth);
+    openButton_ = makeButton(this, "Command1", tr("打开Edt文件"), kOpenWidth);
+    saveButton_ = makeButton(this, "Command2", tr("保存"), kSaveWidth);
+    pageButtons_[0] = makeButton(this, "CCCg(0)", tr("建筑"), kPageButtonWidth);
+    pageButtons_[1] = makeButton(this, "CCCg(1)", tr("单位"), kPageButtonWidth);
+    pageButtons_[2] = makeButton(this, "CCCg(2)", tr("隐藏代码说明"), kLegendButtonWidth);
 
-    statusLabel_ = new QLabel(QStringLiteral("点击 打开Edt文件 打开要修改的文件！"), this);
+    statusLabel_ = new QLabel(tr("点击 打开Edt文件 打开要修改的文件！"), this);
     statusLabel_->setObjectName(QStringLiteral("Label3"));
     statusLabel_->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
     statusLabel_->setMinimumWidth(px(kStatusWidth));
@@ -177,7 +176,7 @@ void MapRecordEditor::buildLegend() {
     for (std::size_t row = 0; row < kLegendRows.size(); ++row) {
         const bool left = kLegendColumn[row] == 0;
         // Neighbouring rows overlap by one pixel so that their borders make single grid lines.
-        auto* label = new QLabel(QString::fromUtf8(kLegendRows[row]), legend_);
+        auto* label = new QLabel(tr(kLegendRows[row]), legend_);
         label->setGeometry(twipsRect(left ? 0 : kLeftWidth - 15, kRowHeight * kLegendLine[row],
                                      left ? kLeftWidth : kContentWidth - kLeftWidth + 15, kRowHeight + 15));
         label->setObjectName(QStringLiteral("LegendRow%1").arg(row));
@@ -263,7 +262,7 @@ FileSession MapRecordEditor::fileSession() {
     // A cancelled dialog or a refused file leaves everything as it was, the path included:
     // the map shown stays the one a Save writes, and it is only ever written to its own file.
     return {context_.ui, this, *this,
-            {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
+            {tr("选择要打开的edt或者net文件！"), tr("edt,net文件(*.edt *.net)"),
              context_.programFolder, MapFileLimits::BuildingUnitEditor, context_.preferences,
              QStringLiteral("BudUni")}};
 }
@@ -282,7 +281,7 @@ bool MapRecordEditor::holdsEdits() const { return edited_; }
 
 bool MapRecordEditor::saveFile() {
     if (!session_.isOpen()) {
-        context_.ui.message(this, QStringLiteral("错误！文件没找到！"), QStringLiteral("错误"), MessageIcon::Warning);
+        context_.ui.message(this, tr("错误！文件没找到！"), tr("错误"), MessageIcon::Warning);
         return false;
     }
     const bool saved = session_.save(
@@ -293,11 +292,11 @@ bool MapRecordEditor::saveFile() {
             const std::size_t dropped = records_.leftOutBySave().total();
             if (dropped > 0) {
                 const int answer = context_.ui.ask(
-                    this, {QStringLiteral("有 %1 条记录的代码或所属无法保存（列表中显示为“(未知)”），保存时会被丢掉。\n"
+                    this, {tr("有 %1 条记录的代码或所属无法保存（列表中显示为“(未知)”），保存时会被丢掉。\n"
                                           "仍要保存吗？")
                                .arg(dropped),
-                           QStringLiteral("注意"), MessageIcon::Warning,
-                           {QStringLiteral("保存"), QStringLiteral("取消")}, 1, 1});
+                           tr("注意"), MessageIcon::Warning,
+                           {tr("保存"), tr("取消")}, 1, 1});
                 if (answer != 0) return std::nullopt;
             }
             // The header is taken as it stands in the file now (RecordLists::saveBytes).
@@ -309,7 +308,7 @@ bool MapRecordEditor::saveFile() {
         });
     if (!saved) return false;
     edited_ = false;
-    statusLabel_->setText(QStringLiteral("保存完毕！"));
+    statusLabel_->setText(tr("保存完毕！"));
     statusTimer_->start();
     return true;
 }
@@ -354,7 +353,7 @@ void MapRecordEditor::toggleLegend() {
     legendShown_ = !legendShown_;
     legend_->setVisible(legendShown_);
     setWindowHeight(legendShown_ ? kHeightWithLegend : kHeightWithoutLegend);
-    pageButtons_[2]->setText(legendShown_ ? QStringLiteral("隐藏代码说明") : QStringLiteral("显示代码说明"));
+    pageButtons_[2]->setText(legendShown_ ? tr("隐藏代码说明") : tr("显示代码说明"));
 }
 
 }  // namespace torvane

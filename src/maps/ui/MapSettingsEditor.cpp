@@ -51,8 +51,8 @@ QLabel* label(QWidget* parent, const QString& text, QRect geometry,
 
 // The "玩家" / "电脑" headings over the two columns of a frame.
 void sideHeadings(QWidget* parent, int x0, int x1, int width) {
-    label(parent, QStringLiteral("玩家"), QRect(x0, 18, width, 18), Qt::AlignCenter);
-    label(parent, QStringLiteral("电脑"), QRect(x1, 18, width, 18), Qt::AlignCenter);
+    label(parent, MapSettingsEditor::tr("玩家"), QRect(x0, 18, width, 18), Qt::AlignCenter);
+    label(parent, MapSettingsEditor::tr("电脑"), QRect(x1, 18, width, 18), Qt::AlignCenter);
 }
 
 }  // namespace
@@ -61,14 +61,14 @@ MapSettingsEditor::MapSettingsEditor(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
       session_(context.ui, this, *this,
-               {QStringLiteral("选择要打开的edt或者net文件！"), QStringLiteral("edt,net文件(*.edt *.net)"),
+               {tr("选择要打开的edt或者net文件！"), tr("edt,net文件(*.edt *.net)"),
                 context.programFolder, MapFileLimits::MapSettingsEditor, context.preferences,
                 QStringLiteral("Money2")}) {
     setObjectName(QStringLiteral("Money2"));
-    setWindowTitle(QStringLiteral("修改器测试版"));
+    setWindowTitle(tr("修改器测试版"));
     buildControls();
 
-    context_.ui.message(this, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
+    context_.ui.message(this, tr("注意~此功能将改变地图数据~请注意备份~"));
     if (endIfAnotherCopyRuns(context_, this)) {
         abandoned_ = true;
         return;
@@ -91,7 +91,7 @@ MapSettingsEditor::~MapSettingsEditor() = default;
 void MapSettingsEditor::buildControls() {
     constexpr int kWidth = 600;
     setFixedSize(kWidth, 510);
-    makeToolBanner(this, QStringLiteral("地图关卡设置"), kWidth, 56);
+    makeToolBanner(this, tr("地图关卡设置"), kWidth, 56);
 
     auto digitBox = [this](QWidget* parent, const QString& name, int cap, QRect geometry) {
         auto* box = new DigitBox(context_.ui, cap, parent);
@@ -108,10 +108,10 @@ void MapSettingsEditor::buildControls() {
     };
 
     // Money and research.
-    QGroupBox* money = frame(this, "Frame1", QStringLiteral("金钱、研究指数"), QRect(8, 64, 288, 100));
+    QGroupBox* money = frame(this, "Frame1", tr("金钱、研究指数"), QRect(8, 64, 288, 100));
     sideHeadings(money, 96, 192, 88);
-    label(money, QStringLiteral("金钱："), QRect(10, 40, 82, 24));
-    label(money, QStringLiteral("研究指数："), QRect(10, 70, 82, 24));
+    label(money, tr("金钱："), QRect(10, 40, 82, 24));
+    label(money, tr("研究指数："), QRect(10, 70, 82, 24));
     for (int s = 0; s < 2; ++s) {
         money_[at(s)] = digitBox(money, indexed("JJJ", s), static_cast<int>(MapHeader::MoneyCap),
                                QRect(96 + 96 * s, 40, 88, 24));
@@ -120,25 +120,25 @@ void MapSettingsEditor::buildControls() {
     }
 
     // UFOs.
-    QGroupBox* ufo = frame(this, "Frame2", QStringLiteral("飞碟"), QRect(8, 170, 288, 100));
+    QGroupBox* ufo = frame(this, "Frame2", tr("飞碟"), QRect(8, 170, 288, 100));
     sideHeadings(ufo, 96, 192, 88);
-    label(ufo, QStringLiteral("可否生产："), QRect(10, 40, 82, 24));
-    label(ufo, QStringLiteral("攻击力："), QRect(10, 70, 82, 24));
+    label(ufo, tr("可否生产："), QRect(10, 40, 82, 24));
+    label(ufo, tr("攻击力："), QRect(10, 70, 82, 24));
     for (int s = 0; s < 2; ++s) {
         ufoProduction_[at(s)] =
-            checkBox(ufo, indexed("Disk", s), QStringLiteral("可以生产"), QRect(100 + 96 * s, 40, 84, 24));
+            checkBox(ufo, indexed("Disk", s), tr("可以生产"), QRect(100 + 96 * s, 40, 84, 24));
         byteBoxes_[at(20 + s)] = digitBox(ufo, indexed("M255", 20 + s), kByteCap, QRect(96 + 96 * s, 70, 88, 24));
     }
 
     // Time limit.
-    QGroupBox* time = frame(this, "Frame5", QStringLiteral("时间限制"), QRect(8, 276, 288, 124));
-    timeLimit_ = checkBox(time, QStringLiteral("Check1"), QStringLiteral("时间限制"), QRect(12, 26, 86, 24));
+    QGroupBox* time = frame(this, "Frame5", tr("时间限制"), QRect(8, 276, 288, 124));
+    timeLimit_ = checkBox(time, QStringLiteral("Check1"), tr("时间限制"), QRect(12, 26, 86, 24));
     minutes_ = digitBox(time, QStringLiteral("TT"), kByteCap, QRect(104, 26, 60, 24));
-    minutesLabel_ = label(time, QStringLiteral("分钟"), QRect(170, 26, 40, 24));
+    minutesLabel_ = label(time, tr("分钟"), QRect(170, 26, 40, 24));
     minutesLabel_->setObjectName(QStringLiteral("Label2"));
     outcomes_ = new QButtonGroup(this);
-    const QString outcomeCaptions[] = {QStringLiteral("任务完成"), QStringLiteral("任务失败"),
-                                       QStringLiteral("援军到达(如果有的话)")};
+    const QString outcomeCaptions[] = {tr("任务完成"), tr("任务失败"),
+                                       tr("援军到达(如果有的话)")};
     const QRect outcomeGeometry[] = {QRect(12, 60, 120, 24), QRect(140, 60, 120, 24), QRect(12, 90, 260, 24)};
     for (int k = 0; k < 3; ++k) {
         auto* option = new QRadioButton(outcomeCaptions[k], time);
@@ -151,10 +151,10 @@ void MapSettingsEditor::buildControls() {
     timeLimitToggled(false);
 
     // Air force, by air type.
-    QGroupBox* air = frame(this, "Frame3", QStringLiteral("空军数量"), QRect(304, 64, 288, 180));
+    QGroupBox* air = frame(this, "Frame3", tr("空军数量"), QRect(304, 64, 288, 180));
     sideHeadings(air, 108, 196, 80);
-    const QString airTypes[] = {QStringLiteral("轰炸机："), QStringLiteral("星体炸弹："), QStringLiteral("运兵船："),
-                                QStringLiteral("连环轰炸机："), QStringLiteral("战斗机：")};
+    const QString airTypes[] = {tr("轰炸机："), tr("星体炸弹："), tr("运兵船："),
+                                tr("连环轰炸机："), tr("战斗机：")};
     for (int i = 0; i < 5; ++i) {
         const int y = 40 + 27 * i;
         label(air, airTypes[i], QRect(10, y, 94, 24));
@@ -163,10 +163,10 @@ void MapSettingsEditor::buildControls() {
     }
 
     // Turrets the sides may build.
-    QGroupBox* turrets = frame(this, "Frame4", QStringLiteral("炮塔限制"), QRect(304, 250, 288, 150));
+    QGroupBox* turrets = frame(this, "Frame4", tr("炮塔限制"), QRect(304, 250, 288, 150));
     sideHeadings(turrets, 12, 152, 124);
-    const QString turretTypes[] = {QStringLiteral("防护大炮"), QStringLiteral("防空设施"), QStringLiteral("离子炮塔"),
-                                   QStringLiteral("莱德风暴"), QStringLiteral("集束炮塔")};
+    const QString turretTypes[] = {tr("防护大炮"), tr("防空设施"), tr("离子炮塔"),
+                                   tr("莱德风暴"), tr("集束炮塔")};
     for (int j = 0; j < 5; ++j) {
         const int y = 38 + 22 * j;
         turrets_[at(j)] = checkBox(turrets, indexed("AirF", j), turretTypes[j], QRect(24, y, 112, 22));
@@ -174,14 +174,14 @@ void MapSettingsEditor::buildControls() {
             checkBox(turrets, indexed("AirF", j + 5), turretTypes[j], QRect(164, y, 112, 22));
     }
 
-    openButton_ = new QPushButton(QStringLiteral("打开Edt文件"), this);
+    openButton_ = new QPushButton(tr("打开Edt文件"), this);
     openButton_->setObjectName(QStringLiteral("Command1"));
     openButton_->setGeometry(8, 410, 130, 32);
-    saveButton_ = new QPushButton(QStringLiteral("保存"), this);
+    saveButton_ = new QPushButton(tr("保存"), this);
     saveButton_->setObjectName(QStringLiteral("Command2"));
     saveButton_->setGeometry(146, 410, 100, 32);
     saveButton_->setEnabled(false);
-    authorButton_ = new QPushButton(QStringLiteral("本修改器作者"), this);
+    authorButton_ = new QPushButton(tr("本修改器作者"), this);
     authorButton_->setObjectName(QStringLiteral("Command3"));
     authorButton_->setGeometry(462, 410, 130, 32);
 
@@ -195,8 +195,8 @@ void MapSettingsEditor::buildControls() {
     connect(saveButton_, &QPushButton::clicked, this, &MapSettingsEditor::saveFile);
     connect(authorButton_, &QPushButton::clicked, this, [this] {
         context_.ui.message(this,
-                            QStringLiteral("地图关卡设置编辑器\nTorvane 项目开发组编写，随 Torvane 一同发布。"),
-                            QStringLiteral("作者"));
+                            tr("地图关卡设置编辑器\nTorvane 项目开发组编写，随 Torvane 一同发布。"),
+                            tr("作者"));
     });
 }
 
@@ -295,7 +295,7 @@ bool MapSettingsEditor::saveFile() {
     if (!saved) return false;
     image_ = std::move(updated);
     shown_ = collect(image_->header());
-    status_->showForAWhile(QStringLiteral("保存完毕！"));
+    status_->showForAWhile(tr("保存完毕！"));
     return true;
 }
 

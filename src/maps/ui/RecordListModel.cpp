@@ -2,6 +2,8 @@
 
 #include "maps/RecordListText.h"
 #include "maps/RecordLists.h"
+#include "maps/UnitNameTable.h"
+#include "ui/InterfaceTranslation.h"
 
 namespace torvane {
 
@@ -24,11 +26,16 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     return line(index.row());
 }
 
+// RecordListText's line, each name in the interface language.
 QString RecordListModel::line(int row) const {
-    const std::string text = kind_ == RecordKind::Building
-                                 ? RecordListText::building(records_.buildings[at(row)], at(row) + 1)
-                                 : RecordListText::unit(records_.units[at(row)], at(row) + 1);
-    return QString::fromStdString(text);
+    const bool building = kind_ == RecordKind::Building;
+    const int owner = building ? records_.buildings[at(row)].owner() : records_.units[at(row)].owner();
+    const int code = building ? records_.buildings[at(row)].code() : records_.units[at(row)].code();
+    QString text = present(row) ? QString() : coreText(UnitNameTable::deletedMark());
+    text += coreText(UnitNameTable::ownerName(owner));
+    text += coreText(building ? RecordListText::buildingCodeName(code) : RecordListText::unitCodeName(code));
+    text += QString::number(row + 1);
+    return text;
 }
 
 int RecordListModel::cellCount() const {

@@ -1,10 +1,13 @@
 #include "maps/ui/RecordPage.h"
 
+#include "ui/InterfaceTranslation.h"
+
 #include "maps/UnitNameTable.h"
 #include "maps/ui/RecordListModel.h"
 #include "maps/ui/RecordPageDesign.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
@@ -72,7 +75,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int width, int height
 }  // namespace
 
 RecordPage::RecordPage(const RecordPageDesign& design, RecordLists& records, QWidget* parent)
-    : QGroupBox(QString::fromUtf8(design.title), parent), codes_(design.codes.begin(), design.codes.end()) {
+    : QGroupBox(QCoreApplication::translate("RecordPage", design.title), parent), codes_(design.codes.begin(), design.codes.end()) {
     setObjectName(QLatin1String(design.frameName));
     setMinimumSize(px(kPageWidth), px(kPageHeight));
     setAttribute(Qt::WA_LayoutOnEntireRect);  // the design counts from the page's corner, title included
@@ -84,7 +87,7 @@ RecordPage::RecordPage(const RecordPageDesign& design, RecordLists& records, QWi
     page->addLayout(buildListColumn(design, records), 1);
     page->addLayout(buildSide(design));
 
-    for (const std::uint8_t code : codes_) chooser_->addItem(QString::fromUtf8(UnitNameTable::name(code)));
+    for (const std::uint8_t code : codes_) chooser_->addItem(coreText(UnitNameTable::name(code)));
     chooser_->setCurrentIndex(0);
     setEditable(false);
 }
@@ -112,8 +115,8 @@ QBoxLayout* RecordPage::buildListColumn(const RecordPageDesign& design, RecordLi
     chooser_->setFixedSize(px(kChooserWidth), px(kButtonHeight));
     chooser_->setMaxVisibleItems(static_cast<int>(std::max(UnitNameTable::BuildingCodes.size(),
                                                             UnitNameTable::UnitCodes.size())));
-    addButton_ = makeButton(this, design.addName, QStringLiteral("添加"), kAddWidth, kButtonHeight);
-    deleteButton_ = makeButton(this, design.deleteName, QStringLiteral("删除(Del)"), kListWidth, kButtonHeight);
+    addButton_ = makeButton(this, design.addName, tr("添加"), kAddWidth, kButtonHeight);
+    deleteButton_ = makeButton(this, design.deleteName, tr("删除(Del)"), kListWidth, kButtonHeight);
     connect(addButton_, &QPushButton::clicked, this, &RecordPage::addRecord);
     connect(deleteButton_, &QPushButton::clicked, this, &RecordPage::toggleDeleted);
 
@@ -138,9 +141,9 @@ QBoxLayout* RecordPage::buildListColumn(const RecordPageDesign& design, RecordLi
 // Right of the list: the cells at the top, the help lines under them, the locate button with
 // its caption in the bottom right corner.
 QGridLayout* RecordPage::buildSide(const RecordPageDesign& design) {
-    locateButton_ = makeButton(this, design.locateName, QStringLiteral("坐标定位"), kLocateWidth, kLocateHeight);
+    locateButton_ = makeButton(this, design.locateName, tr("坐标定位"), kLocateWidth, kLocateHeight);
     connect(locateButton_, &QPushButton::clicked, this, &RecordPage::locateClicked);
-    QLabel* caption = makeLabel(this, QStringLiteral(" 辅助功能"), kLocateWidth, kCaptionHeight);
+    QLabel* caption = makeLabel(this, tr(" 辅助功能"), kLocateWidth, kCaptionHeight);
     auto* corner = new QVBoxLayout;
     corner->setContentsMargins(0, 0, 0, px(kPageHeight - kLocateTop - kLocateHeight));
     corner->setSpacing(0);
@@ -157,7 +160,7 @@ QGridLayout* RecordPage::buildSide(const RecordPageDesign& design) {
     help->setContentsMargins(0, px(design.helpTop - cellsBottom), 0, 0);
     help->setSpacing(px(kHelpStep - kHelpHeight));
     for (const char* line : design.help)
-        help->addWidget(makeLabel(this, QString::fromUtf8(line), kHelpWidth, kHelpHeight), 0, Qt::AlignLeft);
+        help->addWidget(makeLabel(this, QCoreApplication::translate("RecordPage", line), kHelpWidth, kHelpHeight), 0, Qt::AlignLeft);
     help->addStretch(1);
 
     auto* side = new QGridLayout;
@@ -191,7 +194,7 @@ QGridLayout* RecordPage::buildCells(const RecordPageDesign& design) {
     grid->setVerticalSpacing(0);
     for (std::size_t i = 0; i < design.cells.size(); ++i) {
         const CellPlace& place = design.cells[i];
-        QLabel* heading = makeLabel(this, QString::fromUtf8(place.heading), kCellWidth, kHeadingHeight);
+        QLabel* heading = makeLabel(this, QCoreApplication::translate("RecordPage", place.heading), kCellWidth, kHeadingHeight);
         heading->setObjectName(indexed("Label1", design.firstHeading + static_cast<int>(i)));
         heading->setAlignment(Qt::AlignCenter);
         heading->installEventFilter(this);
@@ -240,7 +243,7 @@ void RecordPage::setEditable(bool editable) {
 
 void RecordPage::showRecord(int row) {
     showCells(row);
-    deleteButton_->setText(model_->present(row) ? QStringLiteral("删除(Del)") : QStringLiteral("恢复(Del)"));
+    deleteButton_->setText(model_->present(row) ? tr("删除(Del)") : tr("恢复(Del)"));
     emit recordShown();
 }
 

@@ -16,11 +16,11 @@ namespace torvane {
 
 SideSwapWindow::SideSwapWindow(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("Change"));
-    setWindowTitle(QStringLiteral("敌我置换工具V2.0"));
+    setWindowTitle(tr("敌我置换工具V2.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(330, 150);
 
-    swapButton_ = new QPushButton(QStringLiteral("敌我置换/蓝绿对调"), this);
+    swapButton_ = new QPushButton(tr("敌我置换/蓝绿对调"), this);
     swapButton_->setObjectName(QStringLiteral("Command1"));
     swapButton_->setGeometry(24, 20, 282, 56);
     QFont big = swapButton_->font();
@@ -28,7 +28,7 @@ SideSwapWindow::SideSwapWindow(AppContext& context, QWidget* parent) : QWidget(p
     big.setBold(true);
     swapButton_->setFont(big);
 
-    warningBox_ = new QLineEdit(QStringLiteral("注意~此功能将改变地图数据~请注意备份"), this);
+    warningBox_ = new QLineEdit(tr("注意~此功能将改变地图数据~请注意备份"), this);
     warningBox_->setObjectName(QStringLiteral("Text1"));
     warningBox_->setGeometry(24, 92, 282, 36);
     warningBox_->setReadOnly(true);
@@ -39,9 +39,9 @@ SideSwapWindow::SideSwapWindow(AppContext& context, QWidget* parent) : QWidget(p
 }
 
 void SideSwapWindow::convert() {
-    context_.ui.message(this, QStringLiteral("注意~此功能将改变地图数据~请注意备份~"));
+    context_.ui.message(this, tr("注意~此功能将改变地图数据~请注意备份~"));
     const QString tool = QStringLiteral("Change");
-    const OpenFileRequest request{QStringLiteral("请选择要转换的EDT文件！请注意备份！"), QStringLiteral("*.edt"),
+    const OpenFileRequest request{tr("请选择要转换的EDT文件！请注意备份！"), QStringLiteral("*.edt"),
                                   rememberedFolder(context_.preferences, tool, QString())};
     const QString chosen = context_.ui.openFileName(this, request);
     if (chosen.isEmpty()) return;
@@ -54,7 +54,7 @@ void SideSwapWindow::convert() {
     EdtImage& image = loaded.value;
     SideSwap::apply(image.mutableBytes());
     if (!reportSave(context_.ui, this, image.save(toFilePath(chosen)))) return;
-    context_.ui.message(this, QStringLiteral("完成转换！可选择下一个转换文件！"), QString());
+    context_.ui.message(this, tr("完成转换！可选择下一个转换文件！"), QString());
 }
 
 }  // namespace torvane

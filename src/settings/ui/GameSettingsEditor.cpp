@@ -47,13 +47,13 @@ GameSettingsEditor::GameSettingsEditor(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
       session_(context.ui, this, *this,
-               {QStringLiteral("选择要打开的cfg文件！"), QStringLiteral("cfg文件(*.cfg)"), context.programFolder,
+               {tr("选择要打开的cfg文件！"), tr("cfg文件(*.cfg)"), context.programFolder,
                 CfgImage::Limits, context.preferences, QStringLiteral("Money")}) {
     setObjectName(QStringLiteral("Money"));
-    setWindowTitle(QStringLiteral("分辨率及游戏设置编辑器"));
+    setWindowTitle(tr("分辨率及游戏设置编辑器"));
     buildControls();
 
-    context_.ui.message(this, QStringLiteral("注意~此功能将改变游戏设置数据~请注意备份~"));
+    context_.ui.message(this, tr("注意~此功能将改变游戏设置数据~请注意备份~"));
     endIfAnotherCopyRuns(context_, this);
 }
 
@@ -62,9 +62,9 @@ GameSettingsEditor::~GameSettingsEditor() = default;
 void GameSettingsEditor::buildControls() {
     constexpr int kWidth = 470;
     setFixedSize(kWidth, 430);
-    makeToolBanner(this, QStringLiteral("游戏设置编辑器"), kWidth, 56);
+    makeToolBanner(this, tr("游戏设置编辑器"), kWidth, 56);
 
-    auto* frame = new QGroupBox(QStringLiteral("游戏设置"), this);
+    auto* frame = new QGroupBox(tr("游戏设置"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(8, 64, 454, 236);
 
@@ -83,52 +83,52 @@ void GameSettingsEditor::buildControls() {
         return box;
     };
 
-    label(frame, QStringLiteral("分辨率"), QRect(14, 28, 70, 24));
-    numberBox(CfgFields::Width, "JJJ(0)", 4, QStringLiteral("分辨率（宽）"), QRect(88, 28, 60, 24));
+    label(frame, tr("分辨率"), QRect(14, 28, 70, 24));
+    numberBox(CfgFields::Width, "JJJ(0)", 4, tr("分辨率（宽）"), QRect(88, 28, 60, 24));
     label(frame, QStringLiteral(" X"), QRect(150, 28, 20, 24));
-    numberBox(CfgFields::Height, "JJJ(1)", 4, QStringLiteral("分辨率（高）"), QRect(172, 28, 60, 24));
+    numberBox(CfgFields::Height, "JJJ(1)", 4, tr("分辨率（高）"), QRect(172, 28, 60, 24));
 
-    label(frame, QStringLiteral("阴影0-5"), QRect(14, 62, 70, 24));
-    numberBox(CfgFields::Shadow, "Text1", 1, QStringLiteral("阴影0-5"), QRect(88, 62, 44, 24));
-    label(frame, QStringLiteral("鼠标1-10"), QRect(160, 62, 70, 24));
-    numberBox(CfgFields::Mouse, "Text2", 2, QStringLiteral("鼠标1-10"), QRect(234, 62, 44, 24));
-    label(frame, QStringLiteral("热键1-10"), QRect(306, 62, 70, 24));
-    numberBox(CfgFields::Hotkey, "Text3", 2, QStringLiteral("热键1-10"), QRect(380, 62, 44, 24));
+    label(frame, tr("阴影0-5"), QRect(14, 62, 70, 24));
+    numberBox(CfgFields::Shadow, "Text1", 1, tr("阴影0-5"), QRect(88, 62, 44, 24));
+    label(frame, tr("鼠标1-10"), QRect(160, 62, 70, 24));
+    numberBox(CfgFields::Mouse, "Text2", 2, tr("鼠标1-10"), QRect(234, 62, 44, 24));
+    label(frame, tr("热键1-10"), QRect(306, 62, 70, 24));
+    numberBox(CfgFields::Hotkey, "Text3", 2, tr("热键1-10"), QRect(380, 62, 44, 24));
 
-    label(frame, QStringLiteral("音乐大小"), QRect(14, 96, 70, 24));
-    numberBox(CfgFields::MusicVolume, "Text9", 3, QStringLiteral("音乐大小"), QRect(88, 96, 44, 24));
-    label(frame, QStringLiteral("音效大小"), QRect(160, 96, 70, 24));
-    numberBox(CfgFields::SoundVolume, "Text10", 3, QStringLiteral("音效大小"), QRect(234, 96, 44, 24));
-    label(frame, QStringLiteral("FX大小"), QRect(306, 96, 70, 24));
-    numberBox(CfgFields::FxVolume, "Text11", 3, QStringLiteral("FX大小"), QRect(380, 96, 44, 24));
+    label(frame, tr("音乐大小"), QRect(14, 96, 70, 24));
+    numberBox(CfgFields::MusicVolume, "Text9", 3, tr("音乐大小"), QRect(88, 96, 44, 24));
+    label(frame, tr("音效大小"), QRect(160, 96, 70, 24));
+    numberBox(CfgFields::SoundVolume, "Text10", 3, tr("音效大小"), QRect(234, 96, 44, 24));
+    label(frame, tr("FX大小"), QRect(306, 96, 70, 24));
+    numberBox(CfgFields::FxVolume, "Text11", 3, tr("FX大小"), QRect(380, 96, 44, 24));
 
-    switchBox(CfgFields::Minimap, "Check2", QStringLiteral("缩略地图"), QRect(14, 134, 140, 24));
-    switchBox(CfgFields::ScreenShake, "Check3", QStringLiteral("画面抖动"), QRect(160, 134, 140, 24));
-    ByteCheckBox* cursor = switchBox(CfgFields::HardwareCursor, "Check4", QStringLiteral("HW CURSOR(不建议开启)"),
+    switchBox(CfgFields::Minimap, "Check2", tr("缩略地图"), QRect(14, 134, 140, 24));
+    switchBox(CfgFields::ScreenShake, "Check3", tr("画面抖动"), QRect(160, 134, 140, 24));
+    ByteCheckBox* cursor = switchBox(CfgFields::HardwareCursor, "Check4", tr("HW CURSOR(不建议开启)"),
                                      QRect(14, 166, 210, 24));
-    ByteCheckBox* vblank = switchBox(CfgFields::VBlank, "Check5", QStringLiteral("VBlank   (不建议开启)"),
+    ByteCheckBox* vblank = switchBox(CfgFields::VBlank, "Check5", tr("VBlank   (不建议开启)"),
                                      QRect(230, 166, 210, 24));
-    switchBox(CfgFields::Fx, "Check6", QStringLiteral("FX开关"), QRect(14, 198, 140, 24));
-    switchBox(CfgFields::Sound, "Check7", QStringLiteral("音效开关"), QRect(160, 198, 140, 24));
-    switchBox(CfgFields::Music, "Check8", QStringLiteral("音乐开关"), QRect(306, 198, 140, 24));
+    switchBox(CfgFields::Fx, "Check6", tr("FX开关"), QRect(14, 198, 140, 24));
+    switchBox(CfgFields::Sound, "Check7", tr("音效开关"), QRect(160, 198, 140, 24));
+    switchBox(CfgFields::Music, "Check8", tr("音乐开关"), QRect(306, 198, 140, 24));
     for (ByteCheckBox* box : {cursor, vblank})
         connect(box, &QCheckBox::stateChanged, this, [this, box](int state) { warnWhenTicked(state, box); });
 
-    openButton_ = new QPushButton(QStringLiteral("打开cfg文件"), this);
+    openButton_ = new QPushButton(tr("打开cfg文件"), this);
     openButton_->setObjectName(QStringLiteral("Command1"));
     openButton_->setGeometry(8, 310, 130, 32);
-    saveButton_ = new QPushButton(QStringLiteral("保存"), this);
+    saveButton_ = new QPushButton(tr("保存"), this);
     saveButton_->setObjectName(QStringLiteral("Command2"));
     saveButton_->setGeometry(146, 310, 100, 32);
     saveButton_->setEnabled(false);  // nothing to save before a file is open
-    saveButton_->setToolTip(QStringLiteral("先打开一个cfg文件"));
+    saveButton_->setToolTip(tr("先打开一个cfg文件"));
 
     pathBox_ = new QLineEdit(this);
     pathBox_->setObjectName(QStringLiteral("SS"));
     pathBox_->setGeometry(8, 350, 454, 24);
     pathBox_->setReadOnly(true);
     status_ = new StatusLine(this, QRect(8, 378, 454, 22));
-    QLabel* credit = label(this, QStringLiteral("Torvane 项目 · 游戏设置编辑器 · 免费软件，仅供学习交流"),
+    QLabel* credit = label(this, tr("Torvane 项目 · 游戏设置编辑器 · 免费软件，仅供学习交流"),
                            QRect(8, 404, 454, 20));
     credit->setObjectName(QStringLiteral("Credit"));
     credit->setAlignment(Qt::AlignCenter);
@@ -140,7 +140,7 @@ void GameSettingsEditor::buildControls() {
 
 void GameSettingsEditor::warnWhenTicked(int state, ByteCheckBox* box) {
     if (state != Qt::Checked) return;
-    context_.ui.message(box, QStringLiteral("开启此设置容易造成游戏卡顿或者白屏，建议关闭"), QStringLiteral("注意"));
+    context_.ui.message(box, tr("开启此设置容易造成游戏卡顿或者白屏，建议关闭"), tr("注意"));
 }
 
 void GameSettingsEditor::showFile(const QString& path, std::vector<std::uint8_t> bytes) {
@@ -164,7 +164,7 @@ bool GameSettingsEditor::holdsEdits() const { return image_ && shownValues() != 
 void GameSettingsEditor::closeEvent(QCloseEvent* event) { session_.answerClose(event); }
 
 void GameSettingsEditor::fill() {
-    const QString absent = QStringLiteral("这个文件太短，没有这一项");
+    const QString absent = tr("这个文件太短，没有这一项");
     for (const NumberBox& n : numbers_) {
         const std::optional<std::uint16_t> v = image_->value(n.field);
         const QString text = v ? QString::number(*v) : QString();
@@ -190,10 +190,10 @@ bool GameSettingsEditor::saveFile() {
         const std::optional<std::uint32_t> v = boxValue(n.box->text(), n.field);
         if (!v) {
             context_.ui.message(this,
-                                QStringLiteral("“%1”只能填写 0 到 %2 之间的整数，请改正后再保存。文件未被修改。")
+                                tr("“%1”只能填写 0 到 %2 之间的整数，请改正后再保存。文件未被修改。")
                                     .arg(n.heading)
                                     .arg(n.field.width == 1 ? 255 : 65535),
-                                QStringLiteral("注意"), MessageIcon::Warning);
+                                tr("注意"), MessageIcon::Warning);
             n.box->setFocus();
             n.box->selectAll();
             return false;
@@ -204,7 +204,7 @@ bool GameSettingsEditor::saveFile() {
     if (!session_.save([&updated] { return std::optional(updated.bytes()); })) return false;
     image_ = std::move(updated);
     shown_ = shownValues();
-    status_->showForAWhile(QStringLiteral("保存完毕！"));
+    status_->showForAWhile(tr("保存完毕！"));
     return true;
 }
 

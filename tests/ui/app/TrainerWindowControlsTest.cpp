@@ -2,11 +2,15 @@
 // buttons, the links, the help and "退 出". Which window each button opens is the navigation
 // test's business.
 #include "TrainerWindowFixture.h"
+#include "ui/LanguageChoice.h"
+#include "ui/Preferences.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace torvane;
 using namespace torvane::test;
@@ -39,6 +43,7 @@ private slots:
     void exitAndLinkButtons();
     void exitAsksTheOtherWindowsFirst();
     void helpKeyShowsTheHelp();
+    void bannerMenuKeepsTheLanguageForTheNextStart();
 };
 
 void TrainerWindowControlsTest::lockControlsSitInTheirPlaces_data() {
@@ -280,6 +285,41 @@ void TrainerWindowControlsTest::helpKeyShowsTheHelp() {
     QCOMPARE(ui_.messages[0].text, QStringLiteral("先选择游戏对应的版本，然后开启游戏，之后就可以切出来修改了！"));
     QCOMPARE(ui_.messages[0].title, std::optional<QString>(QStringLiteral("使用帮助")));
     QCOMPARE(ui_.messages[0].icon, torvane::MessageIcon::Question);
+}
+
+// The banner's context menu, outside the designed layout, keeps the language for the next
+// start; choosing the language of this run keeps it quietly.
+void TrainerWindowControlsTest::bannerMenuKeepsTheLanguageForTheNextStart() {
+    QTemporaryDir dir;
+    Preferences preferences(dir.filePath(QStringLiteral("torvane.ini")));
+    context_->preferences = &preferences;
+    QCOMPARE(child<QLabel>(QStringLiteral("Image1"))->contextMenuPolicy(), Qt::CustomContextMenu);
+    auto* menu = child<QMenu>(QStringLiteral("LanguageMenu"));
+    auto* chinese = menu->findChild<QAction*>(QStringLiteral("LanguageChinese"));
+    auto* english = menu->findChild<QAction*>(QStringLiteral("LanguageEnglish"));
+    QVERIFY(chinese && english);
+    QVERIFY(chinese->isChecked() && !english->isChecked());
+
+    english->trigger();
+    QCOMPARE(LanguageChoice(std::make_unique<Preferences>(preferences.path()).get()).stored(),
+             std::optional(InterfaceLanguage::English));  // as the next start reads it
+    QCOMPARE(ui_.messages.size(), 1);
+    QVERIFY2(ui_.messages[0].text.contains(QLatin1String("Takes effect when Torvane starts again")),
+             qPrintable(ui_.messages[0].text));
+    chinese->trigger();
+    QCOMPARE(LanguageChoice(std::make_unique<Preferences>(preferences.path()).get()).stored(),
+             std::optional(InterfaceLanguage::Chinese));
+    QCOMPARE(ui_.messages.size(), 1);
+
+    QFile plain(dir.filePath(QStringLiteral("plain")));  // a file where the folder would be
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    Preferences unwritable(dir.filePath(QStringLiteral("plain/torvane.ini")));
+    context_->preferences = &unwritable;
+    english->trigger();
+    context_->preferences = nullptr;
+    QCOMPARE(ui_.messages.size(), 2);
+    QCOMPARE(ui_.messages[1].icon, torvane::MessageIcon::Warning);
 }
 
 QTEST_MAIN(TrainerWindowControlsTest)

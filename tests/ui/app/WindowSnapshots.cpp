@@ -3,16 +3,18 @@
 // Runs offscreen against an in-memory platform with no game; the file dialog answers with the
 // files named on the command line.
 //
-//   torvane-window-snapshots OUT_DIR [--map MAP.edt] [--cfg SETTINGS.cfg]
+//   torvane-window-snapshots OUT_DIR [--map MAP.edt] [--cfg SETTINGS.cfg] [--lang zh|en]
 //   torvane-window-snapshots --compare BEFORE_DIR AFTER_DIR
 //
 // --compare names every picture that differs (size, or the count and the bounding box of the
-// pixels that differ) and exits 1 when any does.
+// pixels that differ) and exits 1 when any does. --lang en draws the English interface (the
+// default is the Chinese one, whatever the system's language).
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "app/SplashWindow.h"
 #include "app/ToolWindows.h"
 #include "ui/AppContext.h"
+#include "ui/InterfaceTranslation.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -79,22 +81,27 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: torvane-window-snapshots OUT_DIR [--map MAP.edt] [--cfg SETTINGS.cfg]\n");
+        std::fprintf(stderr, "usage: torvane-window-snapshots OUT_DIR [--map MAP.edt] [--cfg SETTINGS.cfg] [--lang zh|en]\n");
         return 2;
     }
     if (args[1] == QLatin1String("--compare")) return args.size() == 4 ? compare(args[2], args[3]) : 2;
     const QString folder = args[1];
     QString map, cfg;
+    InterfaceLanguage language = InterfaceLanguage::Chinese;
     for (qsizetype i = 2; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--map")) map = args[i + 1];
         if (args[i] == QLatin1String("--cfg")) cfg = args[i + 1];
+        if (args[i] == QLatin1String("--lang"))
+            language = parseLanguageCode(args[i + 1].toStdString()).value_or(InterfaceLanguage::Chinese);
     }
+    if (language == InterfaceLanguage::English) installInterfaceTranslation(app, language);
     QDir().mkpath(folder);
 
     test::FakePlatform platform;
     test::FakeUiServices ui;
     WindowRegistry windows;
     AppContext context{platform, ui, windows, QDir::tempPath()};
+    context.language = language;
     registerToolWindows(context);
     bool ok = true;
 
