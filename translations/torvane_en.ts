@@ -694,6 +694,79 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
 </context>
 <context>
+    <name>HotkeyEditor</name>
+    <message>
+        <source>热键</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>使用常用热键</source>
+        <translation>Use ready-made set</translation>
+    </message>
+    <message>
+        <source>锁定1-12：Ctrl+Shift+F1-F12，锁定13-24：Alt+Shift+F1-F12，其余：Ctrl+Shift+Insert/Home/End/Delete/PgUp。游戏本身不用这些组合。</source>
+        <translation>Locks 1-12: Ctrl+Shift+F1-F12, locks 13-24: Alt+Shift+F1-F12, the rest: Ctrl+Shift+Insert/Home/End/Delete/PgUp. The game itself uses none of these.</translation>
+    </message>
+    <message>
+        <source>切换时提示音</source>
+        <translation>Beep on toggle</translation>
+    </message>
+    <message>
+        <source>无法监听键盘，热键不起作用。</source>
+        <translation>The keyboard cannot be watched; hotkeys do not work.</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1 不能作为热键。</source>
+        <translation>%1 cannot be a hotkey.</translation>
+    </message>
+    <message>
+        <source>%1 已被“%2”使用。</source>
+        <translation>%1 is already used by &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyService</name>
+    <message>
+        <source>热键：</source>
+        <translation>Hotkey: </translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyTargets</name>
+    <message>
+        <source>蓝色警戒1：原版</source>
+        <translation>SoW 1: base</translation>
+    </message>
+    <message>
+        <source>蓝色警戒1：战争狂人</source>
+        <translation>SoW 1: War Maniac</translation>
+    </message>
+    <message>
+        <source>全部锁定关闭</source>
+        <translation>All locks off</translation>
+    </message>
+    <message>
+        <source>进阶2 全部还原</source>
+        <translation>Unit editor: restore all</translation>
+    </message>
+    <message>
+        <source>进阶2 </source>
+        <translation>Unit editor: </translation>
+    </message>
+    <message>
+        <source>进阶2 空中支援按键锁</source>
+        <translation>Unit editor: air support key lock</translation>
+    </message>
+</context>
+<context>
     <name>LockFeature</name>
     <message>
         <source>蓝方金钱</source>
@@ -782,6 +855,17 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     <message>
         <source>开火无间隔</source>
         <translation>Rapid fire</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>设置文件无法读取，已改名为 %1 另存，本次使用默认设置。</source>
+        <translation>The settings file could not be read; it was set aside as %1 and the defaults are used this time.</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 无法读取，本次使用默认设置，不会保存。</source>
+        <translation>The settings file %1 could not be read; the defaults are used this time and nothing will be saved.</translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2079,16 @@ Written by the Torvane developers, shipped with Torvane.</translation>
     <message>
         <source>已经启动游戏</source>
         <translation>Running</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>设置热键（也可右键单击一个锁定或按钮）
+右键单击此处：全部锁定关闭</source>
+        <translation>Set hotkeys (or right-click a lock or a button)
+Right-click here: all locks off</translation>
     </message>
 </context>
 <context>

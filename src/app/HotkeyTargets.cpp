@@ -1,9 +1,12 @@
 #include "app/HotkeyTargets.h"
 
+#include "ui/InterfaceTranslation.h"
+
 #include "app/LockFeatureTable.h"
 #include "advanced/LivePatch.h"
 #include "ui/HotkeyService.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace torvane {
@@ -26,21 +29,21 @@ void declareHotkeyTargets(HotkeyService& hotkeys) {
     int index = 0;
     for (const LockFeatureRow& row : lockFeatureTable()) {
         const QString check = QString::fromLatin1(row.check);
-        hotkeys.declare({check, QString::fromUtf8(row.caption) + QStringLiteral("（%1）").arg(check), lockCombination(index++)});
+        hotkeys.declare({check, QCoreApplication::translate("LockFeature", row.caption) + QStringLiteral("（%1）").arg(check), lockCombination(index++)});
     }
-    hotkeys.declare({QStringLiteral("Option1"), QStringLiteral("蓝色警戒1：原版"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home)});
-    hotkeys.declare({QStringLiteral("Option2"), QStringLiteral("蓝色警戒1：战争狂人"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End)});
-    hotkeys.declare({QStringLiteral("AllLocksOff"), QStringLiteral("全部锁定关闭"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
+    hotkeys.declare({QStringLiteral("Option1"), QCoreApplication::translate("HotkeyTargets", "蓝色警戒1：原版"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home)});
+    hotkeys.declare({QStringLiteral("Option2"), QCoreApplication::translate("HotkeyTargets", "蓝色警戒1：战争狂人"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End)});
+    hotkeys.declare({QStringLiteral("AllLocksOff"), QCoreApplication::translate("HotkeyTargets", "全部锁定关闭"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
 
     const QString advanced = QStringLiteral("进阶2.");
-    hotkeys.declare({advanced + QStringLiteral("Command27"), QStringLiteral("进阶2 全部还原"), {}});
+    hotkeys.declare({advanced + QStringLiteral("Command27"), QCoreApplication::translate("HotkeyTargets", "进阶2 全部还原"), {}});
     for (const LivePatch& patch : LivePatch::all()) {
         hotkeys.declare({advanced + QString::fromLatin1(patch.onButton.data(), static_cast<qsizetype>(patch.onButton.size())),
-                         QStringLiteral("进阶2 ") + QString::fromUtf8(patch.onCaption.data(), static_cast<qsizetype>(patch.onCaption.size())), {}});
+                         QCoreApplication::translate("HotkeyTargets", "进阶2 ") + coreText(patch.onCaption), {}});
         hotkeys.declare({advanced + QString::fromLatin1(patch.restoreButton.data(), static_cast<qsizetype>(patch.restoreButton.size())),
-                         QStringLiteral("进阶2 ") + QString::fromUtf8(patch.restoreCaption.data(), static_cast<qsizetype>(patch.restoreCaption.size())), {}});
+                         QCoreApplication::translate("HotkeyTargets", "进阶2 ") + coreText(patch.restoreCaption), {}});
     }
-    hotkeys.declare({advanced + QStringLiteral("Check1"), QStringLiteral("进阶2 空中支援按键锁"),
+    hotkeys.declare({advanced + QStringLiteral("Check1"), QCoreApplication::translate("HotkeyTargets", "进阶2 空中支援按键锁"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp)});
 }
 

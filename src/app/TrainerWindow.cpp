@@ -264,13 +264,13 @@ void TrainerWindow::attachHotkeys() {
     hotkeys->attach(warManiacEdition_->objectName(), warManiacEdition_, click(warManiacEdition_));
 
     // Over the banner picture's corner, where it covers no control.
-    auto* link = new QPushButton(QStringLiteral("热键"), this);
+    auto* link = new QPushButton(tr("热键"), this);
     link->setObjectName(QStringLiteral("HotkeyLink"));
     link->setFlat(true);
     link->setStyleSheet(QStringLiteral("QPushButton#HotkeyLink { color: white; border: none; text-decoration: underline; }"));
     link->setCursor(Qt::PointingHandCursor);
     link->setGeometry(twipsRect(5655, 60, 540, 255));
-    link->setToolTip(QStringLiteral("设置热键（也可右键单击一个锁定或按钮）\n右键单击此处：全部锁定关闭"));
+    link->setToolTip(tr("设置热键（也可右键单击一个锁定或按钮）\n右键单击此处：全部锁定关闭"));
     connect(link, &QPushButton::clicked, this, [this, hotkeys] { hotkeys->openEditor(this); });
     hotkeys->attach(QStringLiteral("AllLocksOff"), link, [this]() -> std::optional<bool> {
         bool any = false;

@@ -2,6 +2,7 @@
 
 #include "ui/HotkeyService.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeySequenceEdit>
@@ -14,7 +15,7 @@ namespace torvane {
 HotkeyEditor::HotkeyEditor(HotkeyService& hotkeys, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), hotkeys_(hotkeys) {
     setObjectName(QStringLiteral("HotkeyEditor"));
-    setWindowTitle(QStringLiteral("热键"));
+    setWindowTitle(QCoreApplication::translate("HotkeyEditor", "热键"));
     hotkeys_.setSuspended(true);
 
     list_ = new QListWidget(this);
@@ -24,19 +25,19 @@ HotkeyEditor::HotkeyEditor(HotkeyService& hotkeys, QWidget* parent)
     target_->setObjectName(QStringLiteral("HotkeyTarget"));
     sequence_ = new QKeySequenceEdit(this);
     sequence_->setObjectName(QStringLiteral("HotkeyEdit"));
-    auto* clear = new QPushButton(QStringLiteral("清除"), this);
+    auto* clear = new QPushButton(QCoreApplication::translate("HotkeyEditor", "清除"), this);
     clear->setObjectName(QStringLiteral("HotkeyClear"));
-    auto* readyMade = new QPushButton(QStringLiteral("使用常用热键"), this);
+    auto* readyMade = new QPushButton(QCoreApplication::translate("HotkeyEditor", "使用常用热键"), this);
     readyMade->setObjectName(QStringLiteral("HotkeyReadyMade"));
-    readyMade->setToolTip(QStringLiteral("锁定1-12：Ctrl+Shift+F1-F12，锁定13-24：Alt+Shift+F1-F12，"
-                                         "其余：Ctrl+Shift+Insert/Home/End/Delete/PgUp。游戏本身不用这些组合。"));
-    cue_ = new QCheckBox(QStringLiteral("切换时提示音"), this);
+    readyMade->setToolTip(QCoreApplication::translate("HotkeyEditor", "锁定1-12：Ctrl+Shift+F1-F12，锁定13-24：Alt+Shift+F1-F12，"
+                                                      "其余：Ctrl+Shift+Insert/Home/End/Delete/PgUp。游戏本身不用这些组合。"));
+    cue_ = new QCheckBox(QCoreApplication::translate("HotkeyEditor", "切换时提示音"), this);
     cue_->setObjectName(QStringLiteral("HotkeyCue"));
     cue_->setChecked(hotkeys_.cueEnabled());
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("HotkeyNote"));
     note_->setWordWrap(true);
-    if (!hotkeys_.watchesKeyboard()) note_->setText(QStringLiteral("无法监听键盘，热键不起作用。"));
+    if (!hotkeys_.watchesKeyboard()) note_->setText(QCoreApplication::translate("HotkeyEditor", "无法监听键盘，热键不起作用。"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(list_, 0, 0, 1, 3);
@@ -82,7 +83,7 @@ void HotkeyEditor::fillList() {
         const QKeySequence sequence = hotkeys_.binding(target.id);
         auto* item = new QListWidgetItem(
             target.caption + QStringLiteral("    ") +
-                (sequence.isEmpty() ? QStringLiteral("（无）") : sequence.toString(QKeySequence::NativeText)),
+                (sequence.isEmpty() ? QCoreApplication::translate("HotkeyEditor", "（无）") : sequence.toString(QKeySequence::NativeText)),
             list_);
         item->setData(Qt::UserRole, target.id);
         if (target.id == keep) list_->setCurrentItem(item);
@@ -108,8 +109,8 @@ void HotkeyEditor::take() {
         note_->clear();
         return;
     }
-    note_->setText(refused->isEmpty() ? QStringLiteral("%1 不能作为热键。").arg(first.toString(QKeySequence::NativeText))
-                                      : QStringLiteral("%1 已被“%2”使用。")
+    note_->setText(refused->isEmpty() ? QCoreApplication::translate("HotkeyEditor", "%1 不能作为热键。").arg(first.toString(QKeySequence::NativeText))
+                                      : QCoreApplication::translate("HotkeyEditor", "%1 已被“%2”使用。")
                                             .arg(first.toString(QKeySequence::NativeText), *refused));
     sequence_->setKeySequence(hotkeys_.binding(chosen()));
 }

@@ -7,6 +7,7 @@
 #include "ui/Preferences.h"
 #include "ui/UiServices.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -158,7 +159,7 @@ void HotkeyService::showToolTip(const Attached& attached) const {
     QString tip = attached.baseToolTip;
     if (!sequence.isEmpty()) {
         if (!tip.isEmpty()) tip += QLatin1Char('\n');
-        tip += QStringLiteral("热键：") + sequence.toString(QKeySequence::NativeText);
+        tip += QCoreApplication::translate("HotkeyService", "热键：") + sequence.toString(QKeySequence::NativeText);
     }
     attached.control->setToolTip(tip);
 }

@@ -4,6 +4,7 @@
 #include "ui/PreferencesFolder.h"
 #include "common/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -50,10 +51,10 @@ void Preferences::load() {
     const QString aside =
         path_ + QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFile::rename(path_, aside)) {
-        problem_ = QStringLiteral("设置文件无法读取，已改名为 %1 另存，本次使用默认设置。")
+        problem_ = QCoreApplication::translate("Preferences", "设置文件无法读取，已改名为 %1 另存，本次使用默认设置。")
                        .arg(QDir::toNativeSeparators(QFileInfo(aside).fileName()));
     } else {
-        problem_ = QStringLiteral("设置文件 %1 无法读取，本次使用默认设置，不会保存。").arg(QDir::toNativeSeparators(path_));
+        problem_ = QCoreApplication::translate("Preferences", "设置文件 %1 无法读取，本次使用默认设置，不会保存。").arg(QDir::toNativeSeparators(path_));
         path_.clear();  // what cannot be set aside is left as it is
     }
 }
