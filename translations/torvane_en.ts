@@ -1034,15 +1034,15 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>轻型喷火</source>
-        <translation>L. flame</translation>
+        <translation>L.flame</translation>
     </message>
     <message>
         <source>中型喷火</source>
-        <translation>M. flame</translation>
+        <translation>M.flame</translation>
     </message>
     <message>
         <source>重型喷火</source>
-        <translation>H. flame</translation>
+        <translation>H.flame</translation>
     </message>
     <message>
         <source>轻型特派</source>

@@ -76,9 +76,12 @@ private slots:
         QVERIFY(!choice.stored());
         QVERIFY(choice.store(InterfaceLanguage::English));
         QCOMPARE(storedIn(path), std::optional(InterfaceLanguage::English));
-        QFile ini(path);
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QVERIFY2(ini.readAll().contains("[interface]\nlanguage=en"), qPrintable(path));
+        {
+            // Closed again before the next save: Windows replaces no file that is held open.
+            QFile ini(path);
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QVERIFY2(ini.readAll().contains("[interface]\nlanguage=en"), qPrintable(path));
+        }
         QVERIFY(choice.store(InterfaceLanguage::Chinese));
         QCOMPARE(storedIn(path), std::optional(InterfaceLanguage::Chinese));
     }
