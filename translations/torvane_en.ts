@@ -1046,15 +1046,15 @@ Run Torvane as the same user as the game; when the game runs as administrator, r
     </message>
     <message>
         <source>轻型特派</source>
-        <translation>L. spec.</translation>
+        <translation>L. spcl</translation>
     </message>
     <message>
         <source>中型特派</source>
-        <translation>M. spec.</translation>
+        <translation>M. spcl</translation>
     </message>
     <message>
         <source>重型特派</source>
-        <translation>H. spec.</translation>
+        <translation>H. spcl</translation>
     </message>
     <message>
         <source>与重型特派共用</source>
