@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "FakeUiServices.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "WindowControls.h"
 #include "app/HotkeyTargets.h"
 #include "app/ToolWindows.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -60,10 +62,8 @@ class RememberedSettingsTest : public QObject {
         preferences_.reset();  // written as it goes away
     }
     void writeFile(const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(path_).absolutePath());
-        QFile file(path_);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        const QFileInfo file(path_);
+        QVERIFY(!writeTestFile(file.absolutePath(), file.fileName(), bytes).isEmpty());
     }
 
 private slots:

@@ -1,10 +1,12 @@
 // The settings file: read back as written, typed values that fall back to their default,
 // and a file that is no settings file set aside with one plain sentence.
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "ui/Preferences.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -18,9 +20,8 @@ class PreferencesTest : public QObject {
     QString path_;
 
     void writeFile(const QByteArray& bytes) {
-        QFile file(path_);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        const QFileInfo file(path_);
+        QVERIFY(!writeTestFile(file.absolutePath(), file.fileName(), bytes).isEmpty());
     }
 
 private slots:
