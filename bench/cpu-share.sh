@@ -5,8 +5,8 @@
 #                                            of another client (TORVANE_BENCH_OTHER_WINDOWS to
 #                                            change the number) and the stand-in; sets work,
 #                                            standin, standin_pid, driver, pids
-#   cpu_ticks PID                            utime + stime in clock ticks
-#   cpu_share TICKS_BEFORE TICKS_AFTER T0 T1 the ticks as a percentage of one core
+#   cpu_ns PID                               the CPU time of the process's threads, in ns
+#   cpu_share NS_BEFORE NS_AFTER T0 T1       that time as a percentage of one core
 #   now                                      seconds since the epoch, with a fraction
 
 cpu_bench_start() {
@@ -49,10 +49,14 @@ cpu_bench_cleanup() {
     rm -rf "$work"
 }
 
-# Fields 14 and 15 of /proc/<pid>/stat, counted after the name.
-cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# The scheduler's own count of time on a CPU (first field of each thread's schedstat), to the
+# nanosecond: utime and stime in /proc/<pid>/stat come in whole clock ticks (10 ms), too coarse
+# for a share of 0.1% over a minute. The program's threads live as long as it does, so the
+# sum over the threads there are at both readings is the process's time between them.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 now() { date +%s.%N; }
 cpu_share() {
-    awk -v d=$(($2 - $1)) -v hz="$(getconf CLK_TCK)" -v t0="$3" -v t1="$4" \
-        'BEGIN { printf "%.3f", 100 * d / hz / (t1 - t0) }'
+    awk -v d=$(($2 - $1)) -v t0="$3" -v t1="$4" 'BEGIN { printf "%.3f", 100 * d / 1e9 / (t1 - t0) }'
 }
+# NS_BEFORE NS_AFTER: the difference in milliseconds, for the reports.
+cpu_ms() { awk -v d=$(($2 - $1)) 'BEGIN { printf "%.1f", d / 1e6 }'; }

@@ -9,7 +9,7 @@
 # window and 进阶2 from the program's registry, with 60 plain windows of another client
 # beside them: once with no hotkey (no settings file) and once with every control bound
 # through a settings file. Lets each run for SECONDS after a short warm-up and reports the
-# medians of the program's utime+stime from /proc/<pid>/stat as shares of one core, and
+# medians of the program's CPU time (all its threads, from the scheduler) as shares of one core, and
 # their difference: what the bound hotkeys cost. Goal for the difference: at most 0.1%;
 # the script fails at 0.5% or more, or when the hotkeys were not all bound.
 set -euo pipefail
@@ -44,12 +44,12 @@ measure() {
     pids+=("$pid")
     sleep "$warmup"
     kill -0 "$pid" 2>/dev/null || { echo "the program ended early:" >&2; cat "$work/driver.err" >&2; exit 2; }
-    local ticks0 t0 ticks1 t1
-    ticks0=$(cpu_ticks "$pid"); t0=$(now)
+    local ns0 t0 ns1 t1
+    ns0=$(cpu_ns "$pid"); t0=$(now)
     sleep "$seconds"
-    ticks1=$(cpu_ticks "$pid"); t1=$(now)
+    ns1=$(cpu_ns "$pid"); t1=$(now)
     wait "$pid" || true
-    cpu_share "$ticks0" "$ticks1" "$t0" "$t1"
+    cpu_share "$ns0" "$ns1" "$t0" "$t1"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

@@ -8,7 +8,7 @@
 # Xvfb. Starts a private X display, the stand-in game (its view drifting) and the program's
 # windows from its own registry: dingwei with both check boxes ticked and 进阶2 with its key
 # lock (Check1) ticked, among 60 plain windows of another client. Lets them run for
-# SECONDS after a short warm-up and reports the program's utime+stime from /proc/<pid>/stat
+# SECONDS after a short warm-up and reports the program's CPU time (all its threads, from the scheduler)
 # as a share of one core. Goal: under 0.5%; the script fails at 3% or more, or when the
 # locator did not follow the stand-in's view. When the program has no window 进阶2, it says
 # so and measures without the key lock.
@@ -26,18 +26,17 @@ pids+=("$driver_pid")
 
 sleep "$warmup"  # start-up and the first reads are not part of the steady state
 kill -0 "$driver_pid" 2>/dev/null || { echo "the program ended early:" >&2; cat "$work/driver.err" >&2; exit 2; }
-ticks0=$(cpu_ticks "$driver_pid")
+ns0=$(cpu_ns "$driver_pid")
 t0=$(now)
 sleep "$seconds"
-ticks1=$(cpu_ticks "$driver_pid")
+ns1=$(cpu_ns "$driver_pid")
 t1=$(now)
 wait "$driver_pid" || true
 
-hz=$(getconf CLK_TCK)
-share=$(cpu_share "$ticks0" "$ticks1" "$t0" "$t1")
+share=$(cpu_share "$ns0" "$ns1" "$t0" "$t1")
 cat "$work/driver.out"
 echo "program CPU: ${share}% of one core over $(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.1f", b-a}') s" \
-     "($((ticks1 - ticks0)) ticks of 1/${hz} s); goal < 0.5%, limit < 3%"
+     "($(cpu_ms "$ns0" "$ns1") ms of CPU); goal < 0.5%, limit < 3%"
 readings=$(sed -n 's/^locator: \([0-9]*\) different X readings$/\1/p' "$work/driver.out")
 [[ ${readings:-0} -ge 3 ]] || { echo "the locator did not follow the stand-in's view" >&2; exit 1; }
 awk -v s="$share" 'BEGIN { exit !(s < 3) }' || { echo "over the 3% limit" >&2; exit 1; }
