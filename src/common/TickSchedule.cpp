@@ -22,12 +22,14 @@ void TickSchedule::start(Id id, Duration period, Clock::time_point now) {
     Entry* e = find(id);
     if (!e) return;
     e->period = std::max(period, Duration{1});
-    e->due = now + e->period;
-    for (const auto& other : entries_)
-        if (other.get() != e && other->active && other->period == e->period && other->due > now) {
-            e->due = std::min(e->due, other->due);
-            break;
-        }
+    if (!epoch_) epoch_ = now;
+    // The first point of the entry's grid after now: every entry's runs lie on multiples of its
+    // period from one common origin, so entries of one period share their wakeups, and so do
+    // periods that divide one another (10 ms with 200 ms) or meet (200 ms with 500 ms, each
+    // second), whenever each was started.
+    const auto sinceEpoch = now - *epoch_;
+    e->due = sinceEpoch < Duration::zero() ? now + e->period
+                                           : *epoch_ + e->period * (sinceEpoch / e->period + 1);
     e->startOrder = ++starts_;
     e->active = true;
 }

@@ -12,12 +12,14 @@ namespace torvane {
 // Everything of the program that runs again and again (the locks, the fast reads, the watch)
 // as entries of one schedule, so that one wakeup runs whatever falls due together.
 //
-// An entry runs every period from when it was started; late runs are not made up for: an
-// entry that missed periods runs once and then keeps its step. An entry started while another
-// of the same period runs joins that one's step (its first run comes within one period), so
-// entries of one period share their wakeups however they were started; entries started at the
-// same moment keep step anyway. Entries due at the same moment run in the order they were
-// started. The schedule has no clock of its own: its owner says what time it is.
+// An entry runs every period on a grid shared by all entries: the multiples of its period from
+// the moment the first entry was ever started. Its first run comes within one period of its
+// start (a full period for the very first entry), and late runs are not made up for: an entry
+// that missed periods runs once and then keeps its step. So entries of one period share their
+// wakeups however they were started, and so do entries whose periods meet (a 500 ms entry
+// meets the 200 ms ones every second, a 10 ms one all of them). Entries due at the same moment
+// run in the order they were started. The schedule has no clock of its own: its owner says
+// what time it is.
 class TickSchedule {
 public:
     using Clock = std::chrono::steady_clock;
@@ -29,8 +31,8 @@ public:
     // Forgets the entry; safe from inside a run, its own included.
     void remove(Id id);
 
-    // Runs the entry every period from now on (a running entry starts afresh). A period below
-    // 1 ms is taken as 1 ms.
+    // Runs the entry every period, from the next point of its grid on (a running entry starts
+    // afresh). A period below 1 ms is taken as 1 ms.
     void start(Id id, Duration period, Clock::time_point now);
     void stop(Id id);
     bool active(Id id) const;
@@ -59,6 +61,7 @@ private:
     Id nextId_ = 1;
     std::uint64_t starts_ = 0;
     int running_ = 0;  // runs under way: removed entries are erased once none is
+    std::optional<Clock::time_point> epoch_;  // the grid's origin: the first start
 };
 
 }  // namespace torvane

@@ -66,8 +66,11 @@ TEST(TickSchedule, FirstRunAndStep) {
         // Started later with the same period: joins the running one's step.
         {"same period joins the step", 10ms, t0 + 3ms, t0 + 10ms},
         {"started on a shared due time", 10ms, t0 + 10ms, t0 + 20ms},
-        // Another period keeps its own: a full period after its start.
-        {"other period", 15ms, t0 + 3ms, t0 + 18ms},
+        // Another period runs on its own multiples of the same origin, not a period after its
+        // start: the watch started by a lock's run still meets the locks every second.
+        {"other period", 15ms, t0 + 3ms, t0 + 15ms},
+        {"500 ms started at a 200 ms run", 500ms, t0 + 200ms, t0 + 500ms},
+        {"a period that divides the first", 5ms, t0 + 17ms, t0 + 20ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
