@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     QuietUiServices ui;
     torvane::WindowRegistry windows;
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
+    context.ticks.useWorkerThread();  // as the program does
     std::unique_ptr<torvane::Preferences> preferences;
     std::unique_ptr<torvane::HotkeyService> hotkeys;
     if (hotkeyed) {

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     torvane::QtUiServices ui(false);
     torvane::WindowRegistry windows;
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
+    context.ticks.useWorkerThread();  // as the program does
     torvane::TrainerWindow window(context);
     window.show();
     if (tickAll) {

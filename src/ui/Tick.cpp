@@ -3,11 +3,22 @@
 namespace torvane {
 
 Tick::Tick(TickScheduler& scheduler, QObject* parent) : QObject(parent), driver_(scheduler.driver_) {
-    id_ = TickScheduler::add(*scheduler.driver_, [this] { emit timeout(); });
+    id_ = TickScheduler::add(*scheduler.driver_, [this] {
+        if (work_) work_();
+        emit timeout();
+    });
 }
 
 Tick::~Tick() {
+    if (worker_) worker_->remove(workerId_);  // waits for work under way
     if (const auto driver = driver_.lock()) TickScheduler::remove(*driver, id_);
+}
+
+void Tick::setOffThreadWork(std::function<void()> work) {
+    const auto driver = driver_.lock();
+    if (driver && !worker_) worker_ = TickScheduler::worker(*driver);
+    if (worker_) workerId_ = worker_->add(std::move(work));
+    else work_ = std::move(work);
 }
 
 void Tick::setInterval(int ms) {
@@ -16,14 +27,17 @@ void Tick::setInterval(int ms) {
 }
 
 void Tick::start() {
+    if (worker_) return worker_->start(workerId_, TickSchedule::Duration{interval_});
     if (const auto driver = driver_.lock()) TickScheduler::start(*driver, id_, TickSchedule::Duration{interval_});
 }
 
 void Tick::stop() {
+    if (worker_) return worker_->stop(workerId_);
     if (const auto driver = driver_.lock()) TickScheduler::stop(*driver, id_);
 }
 
 bool Tick::isActive() const {
+    if (worker_) return worker_->active(workerId_);
     const auto driver = driver_.lock();
     return driver && TickScheduler::active(*driver, id_);
 }

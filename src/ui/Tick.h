@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/BackgroundTicks.h"
 #include "common/TickSchedule.h"
 #include "ui/TickScheduler.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace torvane {
@@ -25,12 +27,21 @@ public:
     void stop();
     bool isActive() const;
 
+    // Makes this work the tick's run. Where the scheduler has a worker thread the work is done
+    // there, and timeout is not emitted: the GUI thread is not woken for it. Otherwise the work
+    // is done on the GUI thread, followed by timeout. Set once, before the tick first starts;
+    // the work must not touch widgets, and what it uses must outlive the tick or its stop.
+    void setOffThreadWork(std::function<void()> work);
+
 signals:
     void timeout();
 
 private:
     std::weak_ptr<TickScheduler::Driver> driver_;
     TickSchedule::Id id_ = 0;
+    std::function<void()> work_;              // done before timeout on the GUI thread
+    std::shared_ptr<BackgroundTicks> worker_;  // where the work is done instead, if anywhere
+    BackgroundTicks::Id workerId_ = 0;
     int interval_ = 0;
 };
 

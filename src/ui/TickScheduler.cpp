@@ -2,6 +2,8 @@
 
 #include "ui/Tick.h"
 
+#include "common/BackgroundTicks.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -50,6 +52,7 @@ struct TickScheduler::Driver : std::enable_shared_from_this<TickScheduler::Drive
     bool running = false;
     Clock::time_point runTime{};
     bool manual = false;
+    std::shared_ptr<BackgroundTicks> worker;
     Clock::time_point manualNow{};
 };
 
@@ -66,6 +69,12 @@ Tick* TickScheduler::every(Duration period, QObject* owner, std::function<void()
     tick->start();
     return tick;
 }
+
+void TickScheduler::useWorkerThread() {
+    if (!driver_->worker) driver_->worker = std::make_shared<BackgroundTicks>();
+}
+
+std::shared_ptr<BackgroundTicks> TickScheduler::worker(const Driver& driver) { return driver.worker; }
 
 void TickScheduler::useManualClock() {
     driver_->manual = true;

@@ -12,6 +12,7 @@ class QObject;
 
 namespace torvane {
 
+class BackgroundTicks;
 class Tick;
 
 // The program's one wakeup for everything that ticks: the main window's locks and watch, the
@@ -33,6 +34,10 @@ public:
     // belongs to owner (deleted with it) and calls callback with owner's thread.
     Tick* every(Duration period, QObject* owner, std::function<void()> callback, const QString& name = {});
 
+    // Ticks given work to do off the GUI thread do it on a worker thread from now on (the
+    // program, not its tests, asks for this before its windows are made).
+    void useWorkerThread();
+
     // From now on the clock only moves when the test says so.
     void useManualClock();
     // Manual clock: moves it on by step, running what falls due on the way in order.
@@ -51,6 +56,8 @@ private:
     static void start(Driver& driver, TickSchedule::Id id, Duration period);
     static void stop(Driver& driver, TickSchedule::Id id);
     static bool active(const Driver& driver, TickSchedule::Id id);
+    // The worker thread's ticks, or null when there is no worker thread.
+    static std::shared_ptr<BackgroundTicks> worker(const Driver& driver);
 
     std::shared_ptr<Driver> driver_;
 };

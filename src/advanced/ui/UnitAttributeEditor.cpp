@@ -118,7 +118,8 @@ UnitAttributeEditor::UnitAttributeEditor(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
-      link_(context.platform) {
+      link_(context.platform),
+      keyLockLink_(context.platform) {
     setObjectName(QStringLiteral("进阶2"));
     setWindowTitle(tr("进阶修改Bete2.0 - 单位修改独立版 To 蓝警1"));
     QFont song = font();
@@ -134,7 +135,9 @@ UnitAttributeEditor::UnitAttributeEditor(AppContext& context, QWidget* parent)
     buildAboutFrame();
 }
 
-UnitAttributeEditor::~UnitAttributeEditor() = default;
+UnitAttributeEditor::~UnitAttributeEditor() {
+    delete keyLockTimer_;  // the lock's work uses this window's members: it ends before they go
+}
 
 QPushButton* UnitAttributeEditor::addButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                               int height) {
@@ -293,11 +296,11 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     connect(writeCodeButton_, &QPushButton::clicked, this, &UnitAttributeEditor::writeKeyCode);
     holdFlagButton_ = addButton(frame, "Command29", QString(), 0, 0, 0, 0);
     holdFlagButton_->hide();
-    connect(holdFlagButton_, &QPushButton::clicked, this, &UnitAttributeEditor::holdKeyFlag);
+    connect(holdFlagButton_, &QPushButton::clicked, this, [this] { holdKeyFlag(link_); });
 
     keyLockTimer_ = new Tick(context_.ticks, this);
     keyLockTimer_->setObjectName(QStringLiteral("Timer1"));
-    connect(keyLockTimer_, &Tick::timeout, this, &UnitAttributeEditor::holdKeyFlag);
+    keyLockTimer_->setOffThreadWork([this] { holdKeyFlag(keyLockLink_); });
 
     keyLockBox_ = new QCheckBox(tr("空中支援按键锁"), frame);
     keyLockBox_->setObjectName(QStringLiteral("Check1"));
@@ -335,13 +338,16 @@ void UnitAttributeEditor::writeKeyCode() {
     tellRefusal(AirSupportKey::writeCode(link_, keyCodeBox_->text().toStdString()));
 }
 
-void UnitAttributeEditor::holdKeyFlag() {
-    const WriteOutcome outcome = AirSupportKey::holdFlag(link_);
+void UnitAttributeEditor::holdKeyFlag(GameLink& link) {
+    const WriteOutcome outcome = AirSupportKey::holdFlag(link);
     if (outcome == WriteOutcome::Written) keyFlagRefusalShown_ = false;
-    // Said once while the writes keep being refused, not on every tick of the lock.
-    if (outcome != WriteOutcome::Refused || keyFlagRefusalShown_) return;
-    keyFlagRefusalShown_ = true;  // before the box: the lock goes on ticking under it
-    showWriteRefused(context_.ui, this, link_);
+    // Said once while the writes keep being refused, not on every tick of the lock; marked
+    // before the box, as the lock goes on ticking under it.
+    if (outcome != WriteOutcome::Refused || keyFlagRefusalShown_.exchange(true)) return;
+    // Run at once on the GUI thread, posted to it from the worker thread.
+    QMetaObject::invokeMethod(this, [this, problem = link.accessProblem(AccessFailure::Write)] {
+        showGameAccessProblem(context_.ui, this, AccessFailure::Write, problem);
+    });
 }
 
 void UnitAttributeEditor::tellRefusal(WriteOutcome outcome) {

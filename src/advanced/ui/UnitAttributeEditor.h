@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <initializer_list>
 #include <vector>
 
@@ -47,8 +48,9 @@ private:
     void attachHotkey(QPushButton* button, bool switchesOn);
     // The air-support key's code, as the hidden box Text101 holds it, written into the game.
     void writeKeyCode();
-    // The key lock's flag, written on every tick of its timer.
-    void holdKeyFlag();
+    // The key lock's flag, written by the button and on every tick of the lock: writes it through the link (the button's on the GUI thread; the lock's maybe on
+    // the worker thread) and has the GUI thread say a refusal once.
+    void holdKeyFlag(GameLink& link);
     // Tells the user when the game refused a write (its sites are back as they were).
     void tellRefusal(WriteOutcome outcome);
     QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
@@ -65,14 +67,16 @@ private:
     void restoreUnitsAfter(std::vector<SiteWrite> writes);
 
     AppContext& context_;
-    GameLink link_;
+    GameLink link_;  // the buttons' and the boxes'
     std::array<QLineEdit*, 100> attributeBoxes_{};  // Text1..Text100
     QLineEdit* keyCodeBox_ = nullptr;
     QPushButton* holdFlagButton_ = nullptr;  // flag write
     QPushButton* writeCodeButton_ = nullptr;  // code write
     QCheckBox* keyLockBox_ = nullptr;
-    Tick* keyLockTimer_ = nullptr;
-    bool keyFlagRefusalShown_ = false;  // the lock's refused flag write was said, none written since
+    Tick* keyLockTimer_ = nullptr;  // its work is done off the GUI thread where the program can
+    GameLink keyLockLink_;          // the key lock's own link, used by its tick's work only
+    // A refused flag write was said and none was written since (the button's and the lock's).
+    std::atomic<bool> keyFlagRefusalShown_{false};
 };
 
 }  // namespace torvane

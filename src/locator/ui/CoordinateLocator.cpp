@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace torvane {
 namespace {
 
@@ -39,7 +41,8 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
-      link_(context.platform) {
+      link_(context.platform),
+      continuousLink_(context.platform) {
     setObjectName(QStringLiteral("dingwei"));
     setWindowTitle(tr("蓝警坐标定位器"));
 
@@ -54,21 +57,26 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildControls(client);
 
-    const auto makeTimer = [this](const char* name) {
+    const auto makeTimer = [this](const char* name, GameEdition edition) {
         auto* timer = new Tick(context_.ticks, this);
         timer->setObjectName(QLatin1String(name));
         timer->setInterval(kReadIntervalMs);
-        connect(timer, &Tick::timeout, this, [this, timer] { continuousRead(timer); });
+        timer->setOffThreadWork([this, edition] { continuousRead(edition); });
         return timer;
     };
-    baseReadTimer_ = makeTimer("Timer1");
-    warManiacReadTimer_ = makeTimer("Timer2");
+    baseReadTimer_ = makeTimer("Timer1", GameEdition::Base);
+    warManiacReadTimer_ = makeTimer("Timer2", GameEdition::WarManiac);
     // Ticked runs the timer, unticked stops it, however the tick changed.
-    connect(baseContinuous_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(baseReadTimer_, on); });
-    connect(warManiacContinuous_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(warManiacReadTimer_, on); });
+    connect(baseContinuous_, &QCheckBox::toggled, this, [this](bool on) { setContinuous(GameEdition::Base, on); });
+    connect(warManiacContinuous_, &QCheckBox::toggled, this,
+            [this](bool on) { setContinuous(GameEdition::WarManiac, on); });
 }
 
-CoordinateLocator::~CoordinateLocator() = default;
+CoordinateLocator::~CoordinateLocator() {
+    // The reads' work uses this window's members: it ends before they go.
+    delete baseReadTimer_;
+    delete warManiacReadTimer_;
+}
 
 void CoordinateLocator::buildControls(QWidget* client) {
     auto* banner = new QLabel(client);
@@ -121,32 +129,52 @@ void CoordinateLocator::buildControls(QWidget* client) {
 
 std::size_t CoordinateLocator::slot(GameEdition edition) { return edition == GameEdition::Base ? 0 : 1; }
 
-void CoordinateLocator::setContinuous(Tick* timer, bool on) {
-    const GameEdition edition = timer == baseReadTimer_ ? GameEdition::Base : GameEdition::WarManiac;
-    if (!on) {
-        timer->stop();
-        // Its last reading still shows when nothing else is read any more.
-        std::optional<CameraPosition>& last = fresh_[slot(edition)];
-        if (last && !baseReadTimer_->isActive() && !warManiacReadTimer_->isActive()) showReading(edition, *last);
-        last.reset();
+void CoordinateLocator::setContinuous(GameEdition edition, bool on) {
+    Tick* timer = edition == GameEdition::Base ? baseReadTimer_ : warManiacReadTimer_;
+    if (on) {
+        {
+            const std::lock_guard lock(readingsMutex_);
+            continuous_[slot(edition)] = true;
+        }
+        timer->start();  // in step with the other read and the key lock: one wakeup serves them all
         return;
     }
-    timer->start();  // in step with the other read and the key lock: one wakeup serves them all
+    timer->stop();  // a read under way ends first
+    std::optional<CameraPosition> last;
+    bool noneLeft = false;
+    {
+        const std::lock_guard lock(readingsMutex_);
+        continuous_[slot(edition)] = false;
+        last = std::exchange(fresh_[slot(edition)], std::nullopt);
+        noneLeft = !continuous_[0] && !continuous_[1];
+    }
+    // Its last reading still shows when nothing else is read any more.
+    if (last && noneLeft) showReading(edition, *last);
 }
 
-void CoordinateLocator::continuousRead(Tick* timer) {
-    const GameEdition edition = timer == baseReadTimer_ ? GameEdition::Base : GameEdition::WarManiac;
-    if (const std::optional<CameraPosition> camera = readCamera(link_, edition)) fresh_[slot(edition)] = camera;
-    const bool both = baseReadTimer_->isActive() && warManiacReadTimer_->isActive();
-    if (sinceShown_.isValid() && sinceShown_.elapsed() < (both ? kTurnIntervalMs : kShowIntervalMs)) return;
-    // Both editions read: they take turns on screen, so the boxes show one edition's
-    // reading, then the other's.
-    const GameEdition other = shownEdition_ == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
-    const GameEdition next = fresh_[slot(other)] ? other : shownEdition_;
-    if (std::optional<CameraPosition>& reading = fresh_[slot(next)]) {
-        showReading(next, *reading);
-        reading.reset();  // a game gone away leaves the boxes as they are
+void CoordinateLocator::continuousRead(GameEdition edition) {
+    const std::optional<CameraPosition> camera = readCamera(continuousLink_, edition);
+    std::optional<CameraPosition> due;
+    GameEdition dueEdition = edition;
+    {
+        const std::lock_guard lock(readingsMutex_);
+        if (camera) fresh_[slot(edition)] = camera;
+        const bool both = continuous_[0] && continuous_[1];
+        const auto now = Clock::now();
+        if (lastShown_ && now - *lastShown_ < std::chrono::milliseconds(both ? kTurnIntervalMs : kShowIntervalMs))
+            return;
+        // Both editions read: they take turns on screen, so the boxes show one edition's
+        // reading, then the other's.
+        const GameEdition other = shownEdition_ == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
+        dueEdition = fresh_[slot(other)] ? other : shownEdition_;
+        // A game gone away leaves the boxes as they are.
+        due = std::exchange(fresh_[slot(dueEdition)], std::nullopt);
+        if (!due) return;
+        shownEdition_ = dueEdition;
+        lastShown_ = now;
     }
+    // Run at once on the GUI thread, posted to it from the worker thread.
+    QMetaObject::invokeMethod(this, [this, camera = *due] { showInBoxes(camera); });
 }
 
 void CoordinateLocator::read(GameEdition edition) {
@@ -155,8 +183,15 @@ void CoordinateLocator::read(GameEdition edition) {
 }
 
 void CoordinateLocator::showReading(GameEdition edition, CameraPosition camera) {
-    shownEdition_ = edition;
-    sinceShown_.start();
+    {
+        const std::lock_guard lock(readingsMutex_);
+        shownEdition_ = edition;
+        lastShown_ = Clock::now();
+    }
+    showInBoxes(camera);
+}
+
+void CoordinateLocator::showInBoxes(CameraPosition camera) {
     showText(boxes_[0], QString::fromStdString(coordinateHexText(camera.x)));
     showText(boxes_[1], QString::fromStdString(coordinateHexText(camera.y)));
     showText(boxes_[2], QString::number(camera.x));

@@ -4,11 +4,12 @@
 #include "gamelink/GameLink.h"
 #include "locator/CameraReading.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <chrono>
+#include <mutex>
 #include <optional>
 
 class QCheckBox;
@@ -23,8 +24,10 @@ class Tick;
 // Form "dingwei": its objectName and window-registry key.
 // The coordinate locator: reads where the game's view stands (CameraX, CameraY) in the
 // edition the user picks, once per button press or every 10 ms while a check box is
-// ticked (ticks of the program's scheduler), and shows each coordinate in hexadecimal and in
-// decimal. It keeps its own link to the game.
+// ticked, and shows each coordinate in hexadecimal and in decimal. The continuous reads are
+// ticks whose work is done off the GUI thread where the program has a worker thread: the
+// GUI thread only wakes to show a reading. They keep a link to the game of their own, apart
+// from the buttons' link.
 class CoordinateLocator final : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,14 +51,21 @@ private:
     void buildControls(QWidget* client);
     // One read of the edition's camera into the four boxes (Command1/2).
     void read(GameEdition edition);
-    void setContinuous(Tick* timer, bool on);  // Check1/2
-    void continuousRead(Tick* timer);          // a tick of Timer1/2
+    void setContinuous(GameEdition edition, bool on);  // Check1/2
+    // A tick of Timer1/2, maybe on the worker thread: reads, and has the GUI thread show what
+    // is due to be shown.
+    void continuousRead(GameEdition edition);
+    // Notes what the boxes show from now on (GUI thread).
     void showReading(GameEdition edition, CameraPosition camera);
+    void showInBoxes(CameraPosition camera);
     static std::size_t slot(GameEdition edition);
     void showAbout();
 
+    using Clock = std::chrono::steady_clock;
+
     AppContext& context_;
-    GameLink link_;
+    GameLink link_;            // the buttons'
+    GameLink continuousLink_;  // the continuous reads', used by their ticks' work only
     std::array<QLineEdit*, 4> boxes_{};  // Text1..Text4
     QCheckBox* baseContinuous_ = nullptr;
     QCheckBox* warManiacContinuous_ = nullptr;
@@ -63,10 +73,14 @@ private:
     QLabel* warManiacContinuousLabel_ = nullptr;
     Tick* baseReadTimer_ = nullptr;
     Tick* warManiacReadTimer_ = nullptr;
-    // Continuous readings not shown yet, per edition, and what the boxes show since when.
+    // Shared by the GUI thread and the continuous reads' work, under readingsMutex_: which
+    // editions are read continuously, readings not shown yet per edition, and what the boxes
+    // show since when.
+    std::mutex readingsMutex_;
+    std::array<bool, 2> continuous_{};
     std::array<std::optional<CameraPosition>, 2> fresh_;
     GameEdition shownEdition_ = GameEdition::Base;
-    QElapsedTimer sinceShown_;
+    std::optional<Clock::time_point> lastShown_;
     QPointer<QWidget> about_;
     bool placed_ = false;
 };

@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QThread>
+
+#include <atomic>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -20,6 +23,8 @@ private slots:
     void ticksRunOnTheManualClock();
     void aTickGoesWithItsOwner();
     void wakesUpByItself();
+    void offThreadWorkWakesNoWindow_data();
+    void offThreadWorkWakesNoWindow();
 };
 
 void TickSchedulerTest::ticksRunOnTheManualClock() {
@@ -39,7 +44,7 @@ void TickSchedulerTest::ticksRunOnTheManualClock() {
     scheduler.advance(1ms);  // both due: the one started first runs first
     QCOMPARE(order, QStringList({"slow", "fast"}));
 
-    // Stopped, it runs no more; started again, a full period from now.
+    // Stopped, it runs no more; started again, at the next point of its grid (2200 ms).
     order.clear();
     fast->stop();
     QVERIFY(!fast->isActive());
@@ -49,14 +54,18 @@ void TickSchedulerTest::ticksRunOnTheManualClock() {
     order.clear();
     QVERIFY(scheduler.runNext());
     QCOMPARE(order, QStringList({"fast"}));
-    // A new interval on a running tick starts it afresh.
+    // A new interval on a running tick starts it afresh on the grid of that interval: at
+    // 2400 ms, not 200 ms after its last run, and with the 500 ms tick at 3000 ms.
     fast->setInterval(300);
     QVERIFY(fast->isActive());
     order.clear();
-    scheduler.advance(299ms);
-    QVERIFY(order.isEmpty());  // not 200 ms after its last run
+    scheduler.advance(199ms);
+    QVERIFY(order.isEmpty());
     scheduler.advance(1ms);
-    QCOMPARE(order, QStringList({"slow", "fast"}));
+    QCOMPARE(order, QStringList({"fast"}));
+    order.clear();
+    scheduler.advance(600ms);
+    QCOMPARE(order, QStringList({"slow", "fast", "slow", "fast"}));  // 2500, 2700, 3000 twice
 }
 
 void TickSchedulerTest::aTickGoesWithItsOwner() {
@@ -89,6 +98,41 @@ void TickSchedulerTest::wakesUpByItself() {
     const auto before = firstRuns.count() + secondRuns.count();
     QTest::qWait(50);
     QCOMPARE(firstRuns.count() + secondRuns.count(), before);
+}
+
+void TickSchedulerTest::offThreadWorkWakesNoWindow_data() {
+    QTest::addColumn<bool>("workerThread");
+    QTest::newRow("the program: on the worker thread") << true;
+    QTest::newRow("the tests' windows: on the GUI thread") << false;
+}
+
+// With a worker thread the work is done there and the GUI thread hears nothing of it; without
+// one the same tick does its work on the GUI thread, and then says timeout as any tick does.
+void TickSchedulerTest::offThreadWorkWakesNoWindow() {
+    QFETCH(bool, workerThread);
+    TickScheduler scheduler;
+    if (workerThread) scheduler.useWorkerThread();
+    QObject owner;
+    auto* tick = new Tick(scheduler, &owner);
+    std::atomic<int> runs{0};
+    std::atomic<bool> onGuiThread{false};
+    tick->setOffThreadWork([&] {
+        if (QThread::currentThread() == qApp->thread()) onGuiThread = true;
+        ++runs;
+    });
+    QSignalSpy timeouts(tick, &Tick::timeout);
+    tick->setInterval(10);
+    tick->start();
+    QVERIFY(tick->isActive());
+    QVERIFY(QTest::qWaitFor([&] { return runs >= 3; }, 5000));
+    QCOMPARE(onGuiThread.load(), !workerThread);
+    QCOMPARE(timeouts.count() > 0, !workerThread);
+    tick->stop();
+    QVERIFY(!tick->isActive());
+    const int stopped = runs;
+    QTest::qWait(50);
+    QCOMPARE(runs.load(), stopped);
+    delete tick;  // waits for work under way, on either thread
 }
 
 QTEST_MAIN(TickSchedulerTest)

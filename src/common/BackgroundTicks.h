@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/TickSchedule.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace torvane {
+
+// Work that must run every few milliseconds (the locator's reads, the key lock) done on a
+// thread of its own: it wakes only for that work, not the whole program's event loop, which
+// costs many times more per wakeup. Its entries keep one grid as a TickSchedule's do, so work
+// of one period shares a wakeup.
+//
+// Work runs with the schedule's lock held, one entry after another: stop and remove wait for
+// a run of the entry under way to end, so once they return the work is not running and will
+// not run again, and whatever it uses may go. Work must not call back into this object.
+class BackgroundTicks {
+public:
+    using Clock = TickSchedule::Clock;
+    using Duration = TickSchedule::Duration;
+    using Id = TickSchedule::Id;
+
+    BackgroundTicks();
+    ~BackgroundTicks();  // stops the thread; work under way ends first
+    BackgroundTicks(const BackgroundTicks&) = delete;
+    BackgroundTicks& operator=(const BackgroundTicks&) = delete;
+
+    // A stopped entry that does work once started.
+    Id add(std::function<void()> work);
+    void remove(Id id);
+    // Does the work every period on the thread, from the next point of its grid on.
+    void start(Id id, Duration period);
+    void stop(Id id);
+    bool active(Id id) const;
+
+private:
+    void run();
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    TickSchedule schedule_;
+    bool quit_ = false;
+    std::thread thread_;  // started with the first start, so a program that never needs it has none
+};
+
+}  // namespace torvane

@@ -1,0 +1,64 @@
+#include "common/BackgroundTicks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace torvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits (up to a generous deadline, never as a measure of speed) until the condition holds.
+template <class F>
+bool eventually(F condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// The work runs again and again on a thread of its own; once stop or remove returns it is not
+// running and does not run again, so what it uses may go.
+TEST(BackgroundTicks, WorkRunsOnItsOwnThreadUntilStopReturns) {
+    BackgroundTicks ticks;
+    std::atomic<int> runs{0};
+    std::atomic<bool> inside{false};
+    std::atomic<bool> elsewhere{true};
+    const auto caller = std::this_thread::get_id();
+    const auto work = [&] {
+        inside = true;
+        if (std::this_thread::get_id() == caller) elsewhere = false;
+        std::this_thread::sleep_for(2ms);  // long enough for stop to come while it runs
+        ++runs;
+        inside = false;
+    };
+    const auto first = ticks.add(work);
+    const auto second = ticks.add(work);
+    EXPECT_FALSE(ticks.active(first));
+    ticks.start(first, 5ms);
+    ticks.start(second, 5ms);
+    EXPECT_TRUE(ticks.active(first));
+    ASSERT_TRUE(eventually([&] { return runs >= 6; }));
+    EXPECT_TRUE(elsewhere);
+
+    ASSERT_TRUE(eventually([&] { return inside.load(); }));
+    ticks.stop(first);
+    ticks.remove(second);
+    EXPECT_FALSE(inside);
+    EXPECT_FALSE(ticks.active(first));
+    const int stopped = runs;
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(runs, stopped);
+
+    // Started again, it runs again.
+    ticks.start(first, 5ms);
+    EXPECT_TRUE(eventually([&] { return runs > stopped; }));
+}
+
+}  // namespace
+}  // namespace torvane
