@@ -3,12 +3,15 @@
 #include "ui/Tick.h"
 #include "ui/Twips.h"
 #include "common/NumberText.h"
+#include "gamelink/ByteConversion.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace torvane {
 namespace {
@@ -111,14 +114,20 @@ void LockFeature::tick() {
     }
     setBoxesEnabled(false);
     const GameEdition edition = baseEdition_.isChecked() ? GameEdition::Base : GameEdition::WarManiac;
+    writes_.clear();
     for (const Target& t : targets_[editionIndex(edition)]) {
         const std::optional<std::int32_t> value =
             t.from == LockValue::Constant ? std::optional(t.constant)
                                           : boxes_[t.from == LockValue::FirstBox ? 0 : 1].value;
-        // A box that holds no usable number leaves the game's value alone. A refused write is
-        // not reported here: the link keeps it, and the main window's watch tells the user.
-        if (value) (void)link_.WriteData(gamePid_, *value, t.address, t.width);
+        // A box that holds no usable number leaves the game's value alone.
+        if (!value) continue;
+        const auto bytes = toLittleEndian(*value);
+        writes_.add(t.address, std::span(bytes).first(static_cast<std::size_t>(std::clamp(t.width, 0, 4))));
     }
+    // A byte group's writes reach the game as one write of what they leave behind. A refused
+    // write is not reported here: the link keeps it, and the main window's watch tells the user.
+    for (const CoalescedWrites::Run& run : writes_.runs())
+        (void)link_.SetData(gamePid_, run.address, run.bytes, run.bytes.size());
 }
 
 void LockFeature::markUnusable(const Box& box) {

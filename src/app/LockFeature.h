@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LockFeatureTable.h"
+#include "gamelink/CoalescedWrites.h"
 #include "gamelink/GameEdition.h"
 #include "gamelink/TrainerGameLink.h"
 
@@ -84,6 +85,7 @@ private:
     Tick* timer_ = nullptr;
     std::array<Box, 2> boxes_;
     std::array<std::vector<Target>, 2> targets_;  // Base, WarManiac; empty where the edition has none
+    CoalescedWrites writes_;                      // a tick's writes, kept for their buffers
     bool idleKeepsBoxes_ = false;
     bool runsWithoutGame_ = false;
     QString syncTicked_;  // null when the box is not kept in step

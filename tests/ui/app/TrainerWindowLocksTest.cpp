@@ -98,9 +98,12 @@ void TrainerWindowLocksTest::eachLockWritesOnlyItsOwnVariables_data() {
     add(18, 19, {{0x70BDA8, 4, 0}}, {{0x7081A8, 4, 0}});
     add(19, 20, {{0x40A174, 4, 2000}}, {{0x409EC4, 4, 2000}});
     add(20, 21, {{0x45BE5B, 4, 0}}, {});  // its hidden box reads "0" once the box sync has seen the tick
+    // A byte group: written address by address with four-byte values, each spilling into the
+    // next addresses, it reaches the game as one write of what those leave behind: five 1s
+    // and the last value's three high bytes.
     add(21, 22,
-        {{0x6B9695, 4, 1}, {0x6B9696, 4, 1}, {0x6B9697, 4, 1}, {0x6B9698, 4, 1}, {0x6B9699, 4, 1}, {0x6B96A8, 4, 5}},
-        {{0x6B5ADD, 4, 1}, {0x6B5ADE, 4, 1}, {0x6B5ADF, 4, 1}, {0x6B5AE0, 4, 1}, {0x6B5AE1, 4, 1}, {0x6B5AF0, 4, 5}});
+        {{0x6B9695, 1, 1}, {0x6B9696, 1, 1}, {0x6B9697, 1, 1}, {0x6B9698, 1, 1}, {0x6B9699, 4, 1}, {0x6B96A8, 4, 5}},
+        {{0x6B5ADD, 1, 1}, {0x6B5ADE, 1, 1}, {0x6B5ADF, 1, 1}, {0x6B5AE0, 1, 1}, {0x6B5AE1, 4, 1}, {0x6B5AF0, 4, 5}});
     add(22, 24, {{0x70BDA0, 4, 12}, {0x70BD9C, 4, 34}}, {{0x7081A0, 4, 12}, {0x70819C, 4, 34}});  // 12 分 34 秒
     add(23, 25, {{0x459548, 4, 20}}, {});
     add(24, 26, {{0x45932C, 4, 120}}, {});
