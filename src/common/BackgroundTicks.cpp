@@ -8,7 +8,9 @@ namespace torvane {
 
 BackgroundTicks::BackgroundTicks() = default;
 
-BackgroundTicks::~BackgroundTicks() {
+BackgroundTicks::~BackgroundTicks() { shutDown(); }
+
+void BackgroundTicks::shutDown() {
     {
         const std::lock_guard lock(mutex_);
         quit_ = true;
@@ -31,7 +33,7 @@ void BackgroundTicks::start(Id id, Duration period) {
     {
         const std::lock_guard lock(mutex_);
         schedule_.start(id, period, Clock::now());
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        if (!thread_.joinable() && !quit_) thread_ = std::thread([this] { run(); });
     }
     changed_.notify_all();
 }

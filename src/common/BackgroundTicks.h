@@ -24,7 +24,10 @@ public:
     using Id = TickSchedule::Id;
 
     BackgroundTicks();
-    ~BackgroundTicks();  // stops the thread; work under way ends first
+    ~BackgroundTicks();  // shuts down
+
+    // Ends the thread, work under way first; from then on nothing runs, whatever is started.
+    void shutDown();
     BackgroundTicks(const BackgroundTicks&) = delete;
     BackgroundTicks& operator=(const BackgroundTicks&) = delete;
 

@@ -57,7 +57,11 @@ struct TickScheduler::Driver : std::enable_shared_from_this<TickScheduler::Drive
 };
 
 TickScheduler::TickScheduler() : driver_(std::make_shared<Driver>()) {}
-TickScheduler::~TickScheduler() = default;
+TickScheduler::~TickScheduler() {
+    // Windows may outlive the program's context, and what their work uses with them: the
+    // worker thread ends with the scheduler, as the ticks' wakeups do.
+    if (driver_ && driver_->worker) driver_->worker->shutDown();
+}
 TickScheduler::TickScheduler(TickScheduler&&) noexcept = default;
 TickScheduler& TickScheduler::operator=(TickScheduler&&) noexcept = default;
 

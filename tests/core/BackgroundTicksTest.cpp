@@ -55,9 +55,16 @@ TEST(BackgroundTicks, WorkRunsOnItsOwnThreadUntilStopReturns) {
     std::this_thread::sleep_for(30ms);
     EXPECT_EQ(runs, stopped);
 
-    // Started again, it runs again.
+    // Started again, it runs again; shut down (as the program's context ends before the
+    // windows whose work it does), nothing runs any more, whatever is started.
     ticks.start(first, 5ms);
     EXPECT_TRUE(eventually([&] { return runs > stopped; }));
+    ticks.shutDown();
+    EXPECT_FALSE(inside);
+    const int shut = runs;
+    ticks.start(first, 5ms);
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(runs, shut);
 }
 
 }  // namespace
