@@ -26,6 +26,10 @@ std::optional<std::int32_t> GameLink::read(GameAddress address, int width) {
     return fromLittleEndian(bytes, width);
 }
 
+bool GameLink::readBytes(GameAddress address, std::span<std::uint8_t> out) {
+    return handle_ && handle_->read(address, out);
+}
+
 bool GameLink::write(GameAddress address, int width, std::int32_t value) {
     if (!handle_ || width < 1 || width > 4) return false;
     const auto bytes = toLittleEndian(value);

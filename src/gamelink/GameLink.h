@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace torvane {
@@ -40,6 +41,9 @@ public:
     // Reads 1 or 2 bytes into a zeroed integer; nothing when there is no handle or the read
     // failed.
     std::optional<std::int32_t> read(GameAddress address, int width);
+    // Reads out.size() bytes in one go; false when there is no handle or not all of them
+    // could be read.
+    bool readBytes(GameAddress address, std::span<std::uint8_t> out);
     // Writes the low-order 1 or 2 bytes (or 4) of value; false when there is no handle or
     // the write was refused.
     [[nodiscard]] bool write(GameAddress address, int width, std::int32_t value);

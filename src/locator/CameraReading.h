@@ -13,6 +13,8 @@ class GameLink;
 struct CameraPosition {
     std::int16_t x;
     std::int16_t y;
+
+    friend bool operator==(const CameraPosition&, const CameraPosition&) = default;
 };
 
 // The locator's read: FindGame, then CameraX and CameraY of the edition, 16 bits each, as

@@ -172,6 +172,8 @@ void CoordinateLocator::continuousRead(GameEdition edition) {
         if (!due) return;
         shownEdition_ = dueEdition;
         lastShown_ = now;
+        // The boxes show it already: the GUI thread is not woken for nothing.
+        if (std::exchange(shownCamera_, *due) == *due) return;
     }
     // Run at once on the GUI thread, posted to it from the worker thread.
     QMetaObject::invokeMethod(this, [this, camera = *due] { showInBoxes(camera); });
@@ -187,6 +189,7 @@ void CoordinateLocator::showReading(GameEdition edition, CameraPosition camera) 
         const std::lock_guard lock(readingsMutex_);
         shownEdition_ = edition;
         lastShown_ = Clock::now();
+        shownCamera_ = camera;
     }
     showInBoxes(camera);
 }

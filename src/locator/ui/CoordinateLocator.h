@@ -35,9 +35,10 @@ public:
     // The continuous reads read the game every period but show a reading in the boxes at most
     // about 25 times a second (every fourth period): more often than anyone reads numbers
     // would only cost painting. With both editions read, the boxes show each edition's
-    // reading in turn for about a tenth of a second, long enough to catch the numbers.
+    // reading in turn for half a second, long enough to read the numbers (the edition not
+    // being played shows whatever its addresses hold, so every turn changes all four boxes).
     static constexpr int kShowIntervalMs = 35;
-    static constexpr int kTurnIntervalMs = 95;
+    static constexpr int kTurnIntervalMs = 500;
 
     explicit CoordinateLocator(AppContext& context, QWidget* parent = nullptr);
     ~CoordinateLocator() override;
@@ -81,6 +82,7 @@ private:
     std::array<std::optional<CameraPosition>, 2> fresh_;
     GameEdition shownEdition_ = GameEdition::Base;
     std::optional<Clock::time_point> lastShown_;
+    std::optional<CameraPosition> shownCamera_;
     QPointer<QWidget> about_;
     bool placed_ = false;
 };
