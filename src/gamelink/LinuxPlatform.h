@@ -1,13 +1,10 @@
 #pragma once
 
-#include "gamelink/HostPid.h"
 #include "gamelink/Platform.h"
 #include "gamelink/ProcMemOpener.h"
+#include "gamelink/X11WindowLookup.h"
 
-#include <chrono>
 #include <string>
-
-struct _XDisplay;  // Xlib's Display
 
 namespace torvane {
 
@@ -32,15 +29,8 @@ public:
     std::string accessProblem(ProcessId pid, AccessFailure failure) override;
 
 private:
-    _XDisplay* display();
-    _XDisplay* display_ = nullptr;
-    std::chrono::steady_clock::time_point lastAttempt_{};
-    unsigned long lastWindow_ = 0;  // the window found by the last lookup
-    HostPidTranslator hostPids_;
+    X11WindowLookup windows_;
     ProcMemOpener opener_;
-    struct {
-        unsigned long netWmName = 0, utf8String = 0, netClientList = 0, netWmPid = 0;
-    } atoms_;
 };
 
 }  // namespace torvane
