@@ -45,11 +45,16 @@ LinuxPlatform::LinuxPlatform(AccessRoutes routes) : opener_(std::move(routes)) {
 LinuxPlatform::~LinuxPlatform() = default;
 
 ProcessId LinuxPlatform::windowProcess(std::optional<std::string_view> className, std::string_view title) {
+    const std::lock_guard lock(windowsMutex_);
     return windows_.windowProcess(className, title);
 }
 
 std::unique_ptr<ProcessMemory> LinuxPlatform::openProcess(ProcessId pid) {
-    auto mem = opener_.open(pid);
+    std::shared_ptr<ProcMemFd> mem;
+    {
+        const std::lock_guard lock(openerMutex_);
+        mem = opener_.open(pid);
+    }
     if (!mem) return nullptr;
     return std::make_unique<ProcMem>(std::move(mem));
 }

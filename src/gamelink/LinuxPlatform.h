@@ -4,6 +4,7 @@
 #include "gamelink/ProcMemOpener.h"
 #include "gamelink/X11WindowLookup.h"
 
+#include <mutex>
 #include <string>
 
 namespace torvane {
@@ -14,6 +15,10 @@ namespace torvane {
 // /proc/<pid>/mem read-write, which also writes through read-only code pages, or, where the
 // kernel does not let this program open it, by getting it from a launcher or the access
 // helper. Without an X display no game is ever found.
+//
+// Every member may be called from several threads at once (the window lookup and the opener
+// each serve one thread at a time), and the handles it gives out, which may share one open
+// /proc/<pid>/mem, may be used in different threads.
 class LinuxPlatform final : public Platform {
 public:
     explicit LinuxPlatform(AccessRoutes routes = AccessRoutes::ofProgram());
@@ -29,8 +34,10 @@ public:
     std::string accessProblem(ProcessId pid, AccessFailure failure) override;
 
 private:
+    std::mutex windowsMutex_;
     X11WindowLookup windows_;
-    ProcMemOpener opener_;
+    std::mutex openerMutex_;
+    ProcMemOpener opener_;  // its routes never change: read without the lock
 };
 
 }  // namespace torvane

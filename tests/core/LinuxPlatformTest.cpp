@@ -15,9 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -272,6 +274,38 @@ TEST_F(WindowLookupTest, CachedAnswersFollowEveryChangeThatReachedTheServer) {
         x.removeClientList();
         x.sync();
     }
+}
+
+TEST_F(WindowLookupTest, TwoThreadsLookUpAndOpenAtOnce) {
+    TestClient& x = *client_;
+    gameWindow(x, Owner::Self);
+    x.sync();
+    LinuxPlatform platform;
+    const ProcessId self = pidOf(Owner::Self);
+    std::atomic<int> finished{0};
+    const auto work = [&](int& wrong) {
+        for (int i = 0; i < 300; ++i) {
+            wrong += platform.windowProcess(std::nullopt, kTitle) != self;
+            wrong += platform.windowProcess(kClass, "No such window") != 0;
+            const auto memory = platform.openProcess(self);
+            wrong += !memory || !memory->running();
+        }
+        ++finished;
+    };
+    int wrongA = 0, wrongB = 0;
+    std::thread a(work, std::ref(wrongA));
+    std::thread b(work, std::ref(wrongB));
+    // Meanwhile other windows come and go, so the lookups list the windows anew.
+    while (finished < 2) {
+        const Window other = x.make();
+        x.sync();
+        x.destroy(other);
+        x.sync();
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(wrongA, 0);
+    EXPECT_EQ(wrongB, 0);
 }
 
 }  // namespace
