@@ -74,18 +74,6 @@ std::vector<ProcessStatusText> readAllStatuses() {
 }
 
 ProcessId HostPidTranslator::translate(Display* d, unsigned long window, ProcessId windowPid) {
-    const auto now = std::chrono::steady_clock::now();
-    // A window belongs to one client for life; an answer of "none" is asked again now and then.
-    if (window == window_ && windowPid == windowPid_ && (hostPid_ != 0 || now - at_ < std::chrono::seconds(1)))
-        return hostPid_;
-    window_ = window;
-    windowPid_ = windowPid;
-    at_ = now;
-    hostPid_ = lookUp(d, window, windowPid);
-    return hostPid_;
-}
-
-ProcessId HostPidTranslator::lookUp(Display* d, unsigned long window, ProcessId windowPid) {
     if (xres_ < 0) {
         int event = 0, error = 0, major = 0, minor = 0;
         xres_ = XResQueryExtension(d, &event, &error) && XResQueryVersion(d, &major, &minor) &&

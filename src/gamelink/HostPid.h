@@ -2,7 +2,6 @@
 
 #include "gamelink/Platform.h"
 
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -34,18 +33,15 @@ std::vector<ProcessStatusText> readAllStatuses();
 // Translates the pid of a window on the X display, asking the X server first who the window's
 // client is (the X-Resource extension reports the peer process of the client's connection, in
 // the server's namespace), and taking the client's number when its NSpid agrees with the
-// window's; failing that, it looks through every process's NSpid. The answer for the last
-// window is kept.
+// window's; failing that, it looks through every process's NSpid. Every call asks anew; the
+// caller keeps the answers (X11WindowLookup: a number for the window's life, since a window
+// belongs to one client for life; "none" for a second, since processes come and go).
 class HostPidTranslator {
 public:
     ProcessId translate(_XDisplay* display, unsigned long window, ProcessId windowPid);
 
 private:
-    ProcessId lookUp(_XDisplay* display, unsigned long window, ProcessId windowPid);
     int xres_ = -1;  // whether the server has X-Resource 1.2: -1 not asked yet
-    unsigned long window_ = 0;
-    ProcessId windowPid_ = 0, hostPid_ = 0;
-    std::chrono::steady_clock::time_point at_{};
 };
 
 }  // namespace torvane

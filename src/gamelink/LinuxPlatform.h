@@ -1,13 +1,11 @@
 #pragma once
 
-#include "gamelink/HostPid.h"
 #include "gamelink/Platform.h"
 #include "gamelink/ProcMemOpener.h"
+#include "gamelink/X11WindowLookup.h"
 
-#include <chrono>
+#include <mutex>
 #include <string>
-
-struct _XDisplay;  // Xlib's Display
 
 namespace torvane {
 
@@ -17,6 +15,10 @@ namespace torvane {
 // /proc/<pid>/mem read-write, which also writes through read-only code pages, or, where the
 // kernel does not let this program open it, by getting it from a launcher or the access
 // helper. Without an X display no game is ever found.
+//
+// Every member may be called from several threads at once (the window lookup and the opener
+// each serve one thread at a time), and the handles it gives out, which may share one open
+// /proc/<pid>/mem, may be used in different threads.
 class LinuxPlatform final : public Platform {
 public:
     explicit LinuxPlatform(AccessRoutes routes = AccessRoutes::ofProgram());
@@ -32,15 +34,10 @@ public:
     std::string accessProblem(ProcessId pid, AccessFailure failure) override;
 
 private:
-    _XDisplay* display();
-    _XDisplay* display_ = nullptr;
-    std::chrono::steady_clock::time_point lastAttempt_{};
-    unsigned long lastWindow_ = 0;  // the window found by the last lookup
-    HostPidTranslator hostPids_;
-    ProcMemOpener opener_;
-    struct {
-        unsigned long netWmName = 0, utf8String = 0, netClientList = 0, netWmPid = 0;
-    } atoms_;
+    std::mutex windowsMutex_;
+    X11WindowLookup windows_;
+    std::mutex openerMutex_;
+    ProcMemOpener opener_;  // its routes never change: read without the lock
 };
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include "gamelink/Platform.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,22 +23,23 @@ struct AccessRoutes {
     static AccessRoutes ofProgramIn(const std::string& folder);
 };
 
-// An open /proc/<pid>/mem, shared by every handle given out for it. A read or write that
-// finds the process's memory gone (the kernel answers 0 bytes) marks it gone.
+// An open /proc/<pid>/mem, shared by every handle given out for it, which several threads may
+// use at once. A read or write that finds the process's memory gone (the kernel answers 0
+// bytes) marks it gone.
 struct ProcMemFd {
     explicit ProcMemFd(int f) : fd(f) {}
     ~ProcMemFd();
     ProcMemFd(const ProcMemFd&) = delete;
     ProcMemFd& operator=(const ProcMemFd&) = delete;
     const int fd;
-    bool gone = false;
+    std::atomic<bool> gone{false};
 };
 
 // Opens a process's memory the first way that works: /proc/<pid>/mem itself, a running
 // launcher, the access helper. A descriptor handed over by a launcher or the helper is kept
 // for the following calls while the same process lives, so locks ticking five times a second
 // cost no round trips; after every way failed, only the direct open is tried again for the
-// same process for a short while.
+// same process for a short while. One caller at a time.
 class ProcMemOpener {
 public:
     static constexpr auto kRetryAfter = std::chrono::seconds(2);

@@ -11,6 +11,8 @@ namespace torvane {
 // ignoring letter case), its process with GetWindowThreadProcessId; the process is opened
 // with the rights to read and write its memory and to wait on it, and read and written with
 // ReadProcessMemory / WriteProcessMemory, which also reach the game's read-only code pages.
+// Every member may be called from several threads at once: the system calls may, and nothing
+// here changes after construction (an adjuster handed in must allow it too).
 class WindowsPlatform final : public Platform {
 public:
     // Enables the privileges wanted in a token the way AdjustTokenPrivileges does: its return
@@ -27,7 +29,7 @@ public:
     bool enableDebugPrivilege() override;
 
 private:
-    TokenAdjuster adjust_;
+    const TokenAdjuster adjust_;
 };
 
 }  // namespace torvane
