@@ -28,7 +28,7 @@ namespace {
 WriteOutcome writeOne(GameLink& link, GameAddress address, std::optional<std::int32_t> value) {
     if (!link.FindGame()) return WriteOutcome::NoGame;
     if (!value || link.write(address, 1, *value)) return WriteOutcome::Written;
-    return WriteOutcome::Refused;
+    return link.hasHandle() ? WriteOutcome::Refused : WriteOutcome::NoGame;  // refused, or gone meanwhile
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ WriteOutcome writeAllOrNothing(GameLink& link, std::span<const SiteWrite> writes
     before.reserve(writes.size());
     for (const SiteWrite& w : writes) {
         const std::optional<std::int32_t> bytes = link.read(w.address, w.width);
-        if (!bytes) return WriteOutcome::Refused;
+        if (!bytes) return link.hasHandle() ? WriteOutcome::Refused : WriteOutcome::NoGame;  // or gone meanwhile
         before.push_back(*bytes);
     }
     for (std::size_t i = 0; i < writes.size(); ++i) {

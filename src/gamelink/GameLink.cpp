@@ -8,7 +8,9 @@ GameLink::GameLink(Platform& platform) : platform_(platform) {}
 
 bool GameLink::FindGame() {
     const auto now = platform_.now();
-    if (handle_ && now - lastFound_ < kLookupReuse && handle_->running()) return true;
+    // Within the while the kept handle is trusted without asking the system: a read or write
+    // through it that fails asks then whether its process ended.
+    if (handle_ && now - lastFound_ < kLookupReuse) return true;
     const ProcessId pid = platform_.windowProcess(std::nullopt, kGameTitle);
     if (pid == 0) return false;
     lastFound_ = now;
@@ -19,21 +21,35 @@ bool GameLink::FindGame() {
     return handle_ != nullptr;
 }
 
+template <class Access>
+bool GameLink::throughHandle(Access access) {
+    if (!handle_) return false;
+    if (access(*handle_)) return true;
+    if (handle_->running()) return false;  // refused by a running game
+    // The game ended (or ended and came back): the handle goes, and a game found anew gets
+    // the access once more.
+    handle_.reset();
+    pid_ = 0;
+    return FindGame() && access(*handle_);
+}
+
 std::optional<std::int32_t> GameLink::read(GameAddress address, int width) {
-    if (!handle_ || width < 1 || width > 4) return std::nullopt;
+    if (width < 1 || width > 4) return std::nullopt;
     std::uint8_t bytes[4] = {};
-    if (!handle_->read(address, std::span(bytes, static_cast<std::size_t>(width)))) return std::nullopt;
+    if (!readBytes(address, std::span(bytes, static_cast<std::size_t>(width)))) return std::nullopt;
     return fromLittleEndian(bytes, width);
 }
 
 bool GameLink::readBytes(GameAddress address, std::span<std::uint8_t> out) {
-    return handle_ && handle_->read(address, out);
+    return throughHandle([&](ProcessMemory& process) { return process.read(address, out); });
 }
 
 bool GameLink::write(GameAddress address, int width, std::int32_t value) {
-    if (!handle_ || width < 1 || width > 4) return false;
+    if (width < 1 || width > 4) return false;
     const auto bytes = toLittleEndian(value);
-    return handle_->write(address, std::span(bytes.data(), static_cast<std::size_t>(width)));
+    return throughHandle([&](ProcessMemory& process) {
+        return process.write(address, std::span(bytes.data(), static_cast<std::size_t>(width)));
+    });
 }
 
 }  // namespace torvane

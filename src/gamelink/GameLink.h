@@ -20,8 +20,11 @@ namespace torvane {
 // window still belongs to the same process and that process still runs: a handle opened
 // again would reach the very same memory. A game that quit and came back (even under the
 // same process id) is opened anew. For the same reason a window lookup that found the game
-// is trusted for kLookupReuse while the game's process runs; a game that quits ends its
-// process, which every call notices at once.
+// is trusted for kLookupReuse, without asking the system anything: a read or write through
+// the handle that fails then asks whether the game's process ended, and if it did, the
+// handle goes and the game is looked for at once (the access is tried once more on a game
+// found anew). So after a failed access, hasHandle() tells a game that went away from one
+// that refused.
 class GameLink {
 public:
     static constexpr std::string_view kGameTitle = "State of War";
@@ -48,12 +51,18 @@ public:
     // the write was refused.
     [[nodiscard]] bool write(GameAddress address, int width, std::int32_t value);
 
+    // False once no game is there: never found, or found gone by a failed read or write.
     bool hasHandle() const { return handle_ != nullptr; }
     // Why the game last found could not be reached, as the platform tells it (UTF-8); empty
     // where it names no cause.
     std::string accessProblem(AccessFailure failure) { return platform_.accessProblem(pid_, failure); }
 
 private:
+    // The access through the kept handle, tried once more on a game found anew when it failed
+    // because the game's process ended.
+    template <class Access>
+    bool throughHandle(Access access);
+
     Platform& platform_;
     std::unique_ptr<ProcessMemory> handle_;
     ProcessId pid_ = 0;                  // the process handle_ was opened for

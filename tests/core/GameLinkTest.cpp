@@ -185,10 +185,16 @@ TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {
         EXPECT_TRUE(link.write(0x45BE5B, 1, 0));
         EXPECT_EQ(link.read(0x45BE5B, 1), 0);
 
-        // The game quits: noticed at once, not after the while.
+        // The game quits: within the while the handle is still trusted, and the first read
+        // through it finds the game gone, lets the handle go and looks again at once.
         game.quitGame();
-        EXPECT_FALSE(link.FindGame());
+        EXPECT_TRUE(link.FindGame());
+        EXPECT_EQ(game.lookups, 2);
+        EXPECT_FALSE(link.read(0x45BE5B, 1));
         EXPECT_EQ(game.lookups, 3);
+        EXPECT_FALSE(link.hasHandle()) << "gone, not refused";
+        EXPECT_EQ(game.openHandles, 0);
+        EXPECT_FALSE(link.FindGame());
     }
     EXPECT_EQ(game.openHandles, 0) << "the kept handle is released with its link";
 }
@@ -208,8 +214,8 @@ TEST(GameLink, OpensAnewWhenTheProcessChanged) {
         ASSERT_TRUE(link.FindGame());
         if (change != Change::OtherOwnerWhileRunning) {
             game.quitGame();
-            EXPECT_FALSE(link.FindGame());
             EXPECT_FALSE(link.read(0x70B430, 1)) << "the kept handle of the quit game reaches nothing";
+            EXPECT_FALSE(link.FindGame());
             game.windowPresent = true;
         } else {
             *game.clock += GameLink::kLookupReuse;  // the next lookup sees the new owner
@@ -219,6 +225,31 @@ TEST(GameLink, OpensAnewWhenTheProcessChanged) {
         EXPECT_EQ(game.opens, 2);
         EXPECT_EQ(game.openHandles, 1) << "the replaced handle is released";
         EXPECT_EQ(link.read(0x70B430, 1), 0x2A);
+    }
+}
+
+// The game quits and comes back within the while the lookup is trusted: the access through
+// the old handle fails, and the link opens the new process and makes the access there.
+TEST(GameLink, AccessFindsTheGameThatCameBackMeanwhile) {
+    for (const bool write : {false, true}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        FakePlatform game;
+        game.windowPresent = true;
+        game.memory[0x70B430] = 0x2A;
+        game.clock.emplace();
+        GameLink link(game);
+        ASSERT_TRUE(link.FindGame());
+        game.quitGame();
+        game.windowPresent = true;
+        ASSERT_TRUE(link.FindGame());
+        if (write) {
+            EXPECT_TRUE(link.write(0x70B430, 1, 0x15));
+            EXPECT_EQ(game.byte(0x70B430), 0x15);
+        } else {
+            EXPECT_EQ(link.read(0x70B430, 1), 0x2A);
+        }
+        EXPECT_EQ(game.opens, 2);
+        EXPECT_EQ(game.openHandles, 1);
     }
 }
 
