@@ -57,7 +57,10 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
         box.value = parseLockValue(b.text);
         // The ticks only read the converted value; it is converted when the text changes.
         connect(edit, &QLineEdit::textChanged, this, [this, &box](const QString& text) {
-            box.value = parseLockValue(text.toStdString());
+            {
+                const std::lock_guard lock(valuesMutex_);
+                box.value = parseLockValue(text.toStdString());
+            }
             markUnusable(box);
         });
         if (b.syncTicked) {
@@ -76,13 +79,25 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
     for (const auto& targets : targets_)
         for (const Target& t : targets)
             if (t.from != LockValue::Constant) boxes_[t.from == LockValue::FirstBox ? 0 : 1].read = true;
-    connect(check_, &QCheckBox::toggled, this, [this] {
+    connect(check_, &QCheckBox::toggled, this, [this](bool ticked) {
+        locked_ = ticked;
+        // A locked feature's boxes are disabled; unlocked, they are usable while the feature
+        // is, that is while the game runs (some features leave that to the watch).
+        if (ticked) setBoxesEnabled(false);
+        else if (!idleKeepsBoxes_) setBoxesEnabled(check_->isEnabled());
         for (const Box& box : boxes_) markUnusable(box);
     });
     timer_ = new Tick(window.ticks, &window.widget);
     timer_->setObjectName(QString::fromLatin1(row.timer));
     timer_->setInterval(kTickMs);
-    connect(timer_, &Tick::timeout, this, &LockFeature::tick);
+    timer_->setOffThreadWork([this] { tick(); });
+}
+
+LockFeature::~LockFeature() { endTicks(); }
+
+void LockFeature::endTicks() {
+    delete timer_;
+    timer_ = nullptr;
 }
 
 std::vector<LockFeature::Target> LockFeature::targetsFor(const LockFeatureRow& row, GameEdition edition) {
@@ -107,18 +122,17 @@ std::vector<LockFeature::Target> LockFeature::targetsFor(const LockFeatureRow& r
 }
 
 void LockFeature::tick() {
-    if (!check_->isChecked()) {
-        // Idle: the boxes are usable while the feature is, that is while the game runs.
-        if (!idleKeepsBoxes_) setBoxesEnabled(check_->isEnabled());
-        return;
+    if (!locked_) return;
+    const GameEdition edition = baseEdition_ ? GameEdition::Base : GameEdition::WarManiac;
+    std::array<std::optional<std::int32_t>, 2> values;
+    {
+        const std::lock_guard lock(valuesMutex_);
+        values = {boxes_[0].value, boxes_[1].value};
     }
-    setBoxesEnabled(false);
-    const GameEdition edition = baseEdition_.isChecked() ? GameEdition::Base : GameEdition::WarManiac;
     writes_.clear();
     for (const Target& t : targets_[editionIndex(edition)]) {
         const std::optional<std::int32_t> value =
-            t.from == LockValue::Constant ? std::optional(t.constant)
-                                          : boxes_[t.from == LockValue::FirstBox ? 0 : 1].value;
+            t.from == LockValue::Constant ? std::optional(t.constant) : values[t.from == LockValue::FirstBox ? 0 : 1];
         // A box that holds no usable number leaves the game's value alone.
         if (!value) continue;
         const auto bytes = toLittleEndian(*value);
@@ -126,8 +140,9 @@ void LockFeature::tick() {
     }
     // A byte group's writes reach the game as one write of what they leave behind. A refused
     // write is not reported here: the link keeps it, and the main window's watch tells the user.
+    const ProcessId pid = gamePid_;
     for (const CoalescedWrites::Run& run : writes_.runs())
-        (void)link_.SetData(gamePid_, run.address, run.bytes, run.bytes.size());
+        (void)link_.SetData(pid, run.address, run.bytes, run.bytes.size());
 }
 
 void LockFeature::markUnusable(const Box& box) {

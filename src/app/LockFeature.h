@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -25,7 +27,11 @@ class TickScheduler;
 
 // A check box with its value boxes and a 200 ms tick of the program's scheduler that, while the box is ticked,
 // rewrites the feature's game variables through the main window's link, at the
-// addresses of the edition the main window's option buttons select at that tick. A value
+// addresses of the edition the main window's option buttons select at that tick. The tick's
+// writes are work done off the GUI thread where the program has a worker thread: they read
+// what the widgets hold through copies the GUI thread keeps up to date (the tick, the values,
+// the edition, the game's process id), and the boxes are enabled and disabled when the tick
+// or the game changes, not on every tick. A value
 // box whose text the lock cannot use (not a number, or out of the signed 32-bit range) is
 // skipped by the writes and shows it: a red frame and a tooltip with the accepted range, as
 // soon as the text is there (an empty box once its lock is ticked), gone as soon as the text
@@ -40,13 +46,16 @@ public:
         QWidget& widget;
         TickScheduler& ticks;
         TrainerGameLink& link;
-        const ProcessId& gamePid;
-        const QAbstractButton& baseEdition;
+        const std::atomic<ProcessId>& gamePid;
+        const std::atomic<bool>& baseEdition;  // the option button of the base edition is chosen
     };
 
     static constexpr int kTickMs = 200;
 
     LockFeature(const LockFeatureRow& row, const Window& window);
+    ~LockFeature() override;
+    // Ends the tick for good, waiting for a write under way: before the window's link goes.
+    void endTicks();
 
     QCheckBox* checkBox() const { return check_; }
     Tick* timer() const { return timer_; }
@@ -73,14 +82,16 @@ private:
         bool read = false;                  // some write of the feature takes its value
     };
 
-    void tick();
+    void tick();  // maybe on the worker thread
     void setBoxesEnabled(bool enabled);
     void markUnusable(const Box& box);
     static std::vector<Target> targetsFor(const LockFeatureRow& row, GameEdition edition);
 
     TrainerGameLink& link_;
-    const ProcessId& gamePid_;
-    const QAbstractButton& baseEdition_;
+    const std::atomic<ProcessId>& gamePid_;
+    const std::atomic<bool>& baseEdition_;
+    std::atomic<bool> locked_{false};  // the check box is ticked
+    std::mutex valuesMutex_;           // over the boxes' values, which the tick reads
     QCheckBox* check_ = nullptr;
     Tick* timer_ = nullptr;
     std::array<Box, 2> boxes_;

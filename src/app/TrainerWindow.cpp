@@ -90,7 +90,10 @@ TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
                                     QStringLiteral("Timer23"));
 }
 
-TrainerWindow::~TrainerWindow() = default;
+TrainerWindow::~TrainerWindow() {
+    // The locks' writes use the link and the copies kept here: they end before those go.
+    for (LockFeature* feature : features_) feature->endTicks();
+}
 
 void TrainerWindow::buildPictures() {
     const QRect frame = twipsRect(0, 0, 6300, 2055);
@@ -154,7 +157,9 @@ void TrainerWindow::buildStatusRow() {
 }
 
 void TrainerWindow::buildLockFeatures() {
-    const LockFeature::Window window{*this, context_.ticks, link_, gamePid_, *baseEdition_};
+    connect(baseEdition_, &QRadioButton::toggled, this, [this](bool chosen) { baseEditionChosen_ = chosen; });
+    baseEditionChosen_ = baseEdition_->isChecked();
+    const LockFeature::Window window{*this, context_.ticks, link_, gamePid_, baseEditionChosen_};
     for (const LockFeatureRow& row : lockFeatureTable()) {
         auto* feature = new LockFeature(row, window);
         features_.push_back(feature);

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -57,7 +58,8 @@ private:
 
     AppContext& context_;
     TrainerGameLink link_;
-    ProcessId gamePid_ = 0;
+    std::atomic<ProcessId> gamePid_{0};  // also read by the locks' writes, maybe on the worker thread
+    std::atomic<bool> baseEditionChosen_{true};  // Option1, for the same
     std::string_view searchedTitle_;
     QRadioButton* baseEdition_ = nullptr;
     QRadioButton* warManiacEdition_ = nullptr;

@@ -11,6 +11,7 @@ TrainerGameLink::TrainerGameLink(Platform& platform) : platform_(platform) {}
 
 ProcessId TrainerGameLink::GetPid(std::optional<std::string_view> className,
                                   std::string_view windowTitle) {
+    const std::lock_guard lock(mutex_);
     const ProcessId pid = platform_.windowProcess(className, windowTitle);
     if (pid != handlePid_) handle_.reset();
     return pid;
@@ -22,6 +23,7 @@ bool TrainerGameLink::SetData(ProcessId pid, GameAddress address,
                               std::span<const std::uint8_t> bytes, std::size_t width) {
     if (bytes.empty()) return false;
     if (pid == 0) return true;  // nothing to open: nothing is written
+    const std::lock_guard lock(mutex_);
     const auto written = bytes.first(std::min(width, bytes.size()));
     const bool kept = handle_ && handlePid_ == pid;
     if (kept && handle_->write(address, written)) return true;
@@ -45,6 +47,7 @@ bool TrainerGameLink::WriteData(ProcessId pid, std::int32_t value, GameAddress a
 std::int32_t TrainerGameLink::GetData(ProcessId pid, GameAddress address, int width) {
     if (pid == 0 || width < 1) return 0;
     width = std::min(width, 4);
+    const std::lock_guard lock(mutex_);
     std::uint8_t bytes[4] = {};
     const std::span<std::uint8_t> out(bytes, static_cast<std::size_t>(width));
     ProcessMemory* process = handleFor(pid, false);
@@ -55,7 +58,10 @@ std::int32_t TrainerGameLink::GetData(ProcessId pid, GameAddress address, int wi
     return fromLittleEndian(bytes, width);
 }
 
-bool TrainerGameLink::canOpen(ProcessId pid) { return pid != 0 && handleFor(pid, true) != nullptr; }
+bool TrainerGameLink::canOpen(ProcessId pid) {
+    const std::lock_guard lock(mutex_);
+    return pid != 0 && handleFor(pid, true) != nullptr;
+}
 
 ProcessMemory* TrainerGameLink::handleFor(ProcessId pid, bool fresh) {
     if (fresh || !handle_ || handlePid_ != pid) {
@@ -66,7 +72,10 @@ ProcessMemory* TrainerGameLink::handleFor(ProcessId pid, bool fresh) {
     return handle_.get();
 }
 
-std::optional<AccessFailure> TrainerGameLink::takeFailure() { return std::exchange(failure_, std::nullopt); }
+std::optional<AccessFailure> TrainerGameLink::takeFailure() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(failure_, std::nullopt);
+}
 
 void TrainerGameLink::note(AccessFailure failure) {
     if (failure_ != AccessFailure::Open) failure_ = failure;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace torvane {
 // and the locks' writes, many times a second, go through one kept handle of that process. The
 // handle is opened again when the process id changes and when a write through it fails (a
 // game that ended and came back under the same id), so every write reaches the process the
-// id names now, as if the process were opened for it.
+// id names now, as if the process were opened for it. The watch and the locks may use it
+// from two threads: each call is whole before another begins.
 class TrainerGameLink {
 public:
     static constexpr std::string_view kWatchTitle = "State of WAR";
@@ -60,6 +62,7 @@ private:
     ProcessMemory* handleFor(ProcessId pid, bool fresh);
 
     Platform& platform_;
+    std::mutex mutex_;  // held by each public call; the private ones run under it
     std::unique_ptr<ProcessMemory> handle_;
     ProcessId handlePid_ = 0;  // the process handle_ was opened for
     std::optional<AccessFailure> failure_;
