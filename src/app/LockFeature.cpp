@@ -66,6 +66,7 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
         if (b.syncTicked) {
             syncTicked_ = QString::fromUtf8(b.syncTicked);
             syncUnticked_ = QString::fromUtf8(b.syncUnticked);
+            connect(edit, &QLineEdit::textChanged, this, &LockFeature::noteBoxStep);
         }
         if (b.unit) {
             auto* unit = new QLabel(QCoreApplication::translate("LockFeature", b.unit), &window.widget);
@@ -85,8 +86,11 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
         // is, that is while the game runs (some features leave that to the watch).
         if (ticked) setBoxesEnabled(false);
         else if (!idleKeepsBoxes_) setBoxesEnabled(check_->isEnabled());
+        else awaitsWatch_ = true;
         for (const Box& box : boxes_) markUnusable(box);
+        noteBoxStep();
     });
+    noteBoxStep();
     timer_ = new Tick(window.ticks, &window.widget);
     timer_->setObjectName(QString::fromLatin1(row.timer));
     timer_->setInterval(kTickMs);
@@ -163,6 +167,10 @@ void LockFeature::setUsable(bool usable) {
     // A locked feature's boxes stay disabled: enabling them until the next lock tick would
     // make them blink and take half-typed values into the lock.
     setBoxesEnabled(usable && !check_->isChecked());
+}
+
+void LockFeature::noteBoxStep() {
+    if (hasBoxSync()) boxInStep_ = boxes_[0].edit->text() == (check_->isChecked() ? syncTicked_ : syncUnticked_);
 }
 
 void LockFeature::syncBox() {

@@ -67,6 +67,11 @@ public:
     void setUsable(bool usable);
     // The box-sync tick: the synced box gets the text of its check box's state.
     void syncBox();
+    // The synced box holds that text already (or there is none); safe from any thread.
+    bool boxInStep() const { return boxInStep_; }
+    // The feature was unticked and leaves its boxes to the next watch tick, which must then
+    // come to the GUI thread; safe from any thread, and forgotten once asked.
+    bool takeAwaitsWatch() { return awaitsWatch_.exchange(false); }
 
 private:
     // One write of a tick: where, how many bytes, and where the value comes from.
@@ -83,6 +88,7 @@ private:
     };
 
     void tick();  // maybe on the worker thread
+    void noteBoxStep();
     void setBoxesEnabled(bool enabled);
     void markUnusable(const Box& box);
     static std::vector<Target> targetsFor(const LockFeatureRow& row, GameEdition edition);
@@ -91,6 +97,8 @@ private:
     const std::atomic<ProcessId>& gamePid_;
     const std::atomic<bool>& baseEdition_;
     std::atomic<bool> locked_{false};  // the check box is ticked
+    std::atomic<bool> boxInStep_{true};  // see boxInStep, kept up to date by the GUI thread
+    std::atomic<bool> awaitsWatch_{false};
     std::mutex valuesMutex_;           // over the boxes' values, which the tick reads
     QCheckBox* check_ = nullptr;
     Tick* timer_ = nullptr;

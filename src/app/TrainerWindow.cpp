@@ -28,6 +28,8 @@
 #include <QShowEvent>
 #include <QUrl>
 
+#include <functional>
+
 namespace torvane {
 namespace {
 
@@ -83,15 +85,23 @@ TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
     attachHotkeys();
     rememberSettings();
 
-    watch_ = context_.ticks.every(std::chrono::milliseconds(kWatchMs), this, [this] { watchTick(); },
-                                  QStringLiteral("Timer1"));
+    const auto makeTick = [this](const char* name, int ms, std::function<void()> work) {
+        auto* tick = new Tick(context_.ticks, this);
+        tick->setObjectName(QLatin1String(name));
+        tick->setInterval(ms);
+        tick->setOffThreadWork(std::move(work));
+        tick->start();
+        return tick;
+    };
+    watch_ = makeTick("Timer1", kWatchMs, [this] { watchTick(); });
     // The box sync runs from the start until the first watch tick that finds no game.
-    boxSync_ = context_.ticks.every(std::chrono::milliseconds(kBoxSyncMs), this, [this] { boxSyncTick(); },
-                                    QStringLiteral("Timer23"));
+    boxSync_ = makeTick("Timer23", kBoxSyncMs, [this] { boxSyncCheck(); });
 }
 
 TrainerWindow::~TrainerWindow() {
-    // The locks' writes use the link and the copies kept here: they end before those go.
+    // The ticks' work uses the link and the copies kept here: it ends before those go.
+    delete watch_;
+    delete boxSync_;
     for (LockFeature* feature : features_) feature->endTicks();
 }
 
@@ -321,13 +331,32 @@ void TrainerWindow::showEvent(QShowEvent* event) {
 }
 
 void TrainerWindow::watchTick() {
-    searchedTitle_ = TrainerGameLink::kWatchTitle;
     link_.ToKen();
+    const ProcessId pid = link_.GetPid(std::nullopt, TrainerGameLink::kWatchTitle);
+    // Writes refused since the last tick; and whether the memory opens at all, asked when the
+    // game is new and again while it could not be reached.
+    std::optional<AccessFailure> failure = link_.takeFailure();
+    if (pid != 0 && (pid != watchedPid_ || watchedUnreachable_) && !link_.canOpen(pid)) failure = AccessFailure::Open;
+    const bool unreachable = pid != 0 && failure.has_value();
+    // A tick that finds what the last one found, a reachable game or none, changes nothing on
+    // screen: the GUI thread sleeps on.
+    bool news = !watched_ || pid != watchedPid_ || unreachable || watchedUnreachable_;
+    for (LockFeature* feature : features_) news = feature->takeAwaitsWatch() || news;
+    watched_ = true;
+    watchedPid_ = pid;
+    watchedUnreachable_ = unreachable;
+    if (!news) return;
+    // Run at once on the GUI thread, posted to it from the worker thread.
+    QMetaObject::invokeMethod(this, [this, pid, failure] { applyWatch(pid, failure); });
+}
+
+void TrainerWindow::applyWatch(ProcessId pid, std::optional<AccessFailure> failure) {
+    searchedTitle_ = TrainerGameLink::kWatchTitle;
     const ProcessId previous = gamePid_;
-    gamePid_ = link_.GetPid(std::nullopt, searchedTitle_);
-    const bool present = gamePid_ != 0;
+    gamePid_ = pid;
+    const bool present = pid != 0;
     for (LockFeature* feature : features_) feature->setUsable(present);
-    showAccess(present, previous);
+    showAccess(present, previous, failure);
     if (!present) {
         for (LockFeature* feature : features_)
             if (!feature->runsWithoutGame()) feature->timer()->stop();
@@ -341,11 +370,7 @@ void TrainerWindow::watchTick() {
         if (feature->runsWithoutGame()) startIfIdle(feature->timer());
 }
 
-void TrainerWindow::showAccess(bool present, ProcessId previous) {
-    // Writes refused since the last tick; and whether the memory opens at all, asked when the
-    // game is new and again while it could not be reached.
-    std::optional<AccessFailure> failure = link_.takeFailure();
-    if (present && (gamePid_ != previous || unreachable_) && !link_.canOpen(gamePid_)) failure = AccessFailure::Open;
+void TrainerWindow::showAccess(bool present, ProcessId previous, std::optional<AccessFailure> failure) {
     const bool before = unreachable_ && gamePid_ == previous;
     unreachable_ = present && failure.has_value();
     gameStatus_->setText(!present       ? tr("没有启动游戏")
@@ -356,6 +381,14 @@ void TrainerWindow::showAccess(bool present, ProcessId previous) {
     if (!unreachable_ || !before || problemShown_) return;
     problemShown_ = true;  // once per run, before the box: the watch goes on ticking under it
     showGameAccessProblem(context_.ui, this, *failure, context_.platform.accessProblem(gamePid_, *failure));
+}
+
+void TrainerWindow::boxSyncCheck() {
+    for (const LockFeature* feature : syncedFeatures_)
+        if (!feature->boxInStep()) {
+            QMetaObject::invokeMethod(this, [this] { boxSyncTick(); });
+            return;
+        }
 }
 
 void TrainerWindow::boxSyncTick() {

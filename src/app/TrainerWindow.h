@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,10 +52,17 @@ private:
     void chooseLanguage(InterfaceLanguage language);
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height);
 
-    void watchTick();    // Timer1
-    void boxSyncTick();  // Timer23
+    // Timer1's work, maybe on the worker thread: looks for the game and asks the link how its
+    // writes went; wakes the GUI thread (applyWatch) only when that differs from the last
+    // tick's finding or the game can't be reached.
+    void watchTick();
+    void applyWatch(ProcessId pid, std::optional<AccessFailure> failure);
+    // Timer23's work, maybe on the worker thread: wakes the GUI thread (boxSyncTick) only when
+    // a synced box is out of step with its check box.
+    void boxSyncCheck();
+    void boxSyncTick();
     // The status line, and once per run a message naming why the game can't be written.
-    void showAccess(bool present, ProcessId previous);
+    void showAccess(bool present, ProcessId previous, std::optional<AccessFailure> failure);
 
     AppContext& context_;
     TrainerGameLink link_;
@@ -71,6 +79,10 @@ private:
     bool placed_ = false;
     bool unreachable_ = false;  // the game is there but its memory can't be written
     bool problemShown_ = false;
+    // The watch's work's own memory of the last tick (its thread only).
+    bool watched_ = false;
+    ProcessId watchedPid_ = 0;
+    bool watchedUnreachable_ = false;
 };
 
 }  // namespace torvane
