@@ -91,10 +91,8 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
         noteBoxStep();
     });
     noteBoxStep();
-    timer_ = new Tick(window.ticks, &window.widget);
-    timer_->setObjectName(QString::fromLatin1(row.timer));
-    timer_->setInterval(kTickMs);
-    timer_->setOffThreadWork([this] { tick(); });
+    timer_ = window.ticks.offThread(std::chrono::milliseconds(kTickMs), &window.widget, [this] { tick(); },
+                                    QString::fromLatin1(row.timer));
 }
 
 LockFeature::~LockFeature() { endTicks(); }

@@ -28,7 +28,7 @@
 #include <QShowEvent>
 #include <QUrl>
 
-#include <functional>
+#include <chrono>
 
 namespace torvane {
 namespace {
@@ -85,17 +85,13 @@ TrainerWindow::TrainerWindow(AppContext& context, QWidget* parent)
     attachHotkeys();
     rememberSettings();
 
-    const auto makeTick = [this](const char* name, int ms, std::function<void()> work) {
-        auto* tick = new Tick(context_.ticks, this);
-        tick->setObjectName(QLatin1String(name));
-        tick->setInterval(ms);
-        tick->setOffThreadWork(std::move(work));
-        tick->start();
-        return tick;
-    };
-    watch_ = makeTick("Timer1", kWatchMs, [this] { watchTick(); });
+    using std::chrono::milliseconds;
+    watch_ = context_.ticks.offThread(milliseconds(kWatchMs), this, [this] { watchTick(); }, QStringLiteral("Timer1"));
     // The box sync runs from the start until the first watch tick that finds no game.
-    boxSync_ = makeTick("Timer23", kBoxSyncMs, [this] { boxSyncCheck(); });
+    boxSync_ = context_.ticks.offThread(milliseconds(kBoxSyncMs), this, [this] { boxSyncCheck(); },
+                                        QStringLiteral("Timer23"));
+    watch_->start();
+    boxSync_->start();
 }
 
 TrainerWindow::~TrainerWindow() {

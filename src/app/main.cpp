@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     windows.rememberPlacesIn(&preferences);
     torvane::AppContext context{*platform, ui, windows, QApplication::applicationDirPath()};
     context.preferences = &preferences;
-    context.ticks.useWorkerThread();  // the 10 ms reads and the key lock do not wake the windows
+    context.ticks.useWorkerThread();  // the locks, the watch and the 10 ms ticks do not wake the windows
     torvane::HotkeyService hotkeys(&preferences, ui, context.ticks, torvane::makeSystemKeySource());
     torvane::declareHotkeyTargets(hotkeys);
     context.hotkeys = &hotkeys;

@@ -9,9 +9,9 @@
 
 namespace torvane {
 
-// Work that must run every few milliseconds (the locator's reads, the key lock) done on a
-// thread of its own: it wakes only for that work, not the whole program's event loop, which
-// costs many times more per wakeup. Its entries keep one grid as a TickSchedule's do, so work
+// Work that runs again and again without touching a widget (the main window's watch, box sync
+// and locks, the locator's reads, the key lock) done on a thread of its own: it wakes only for
+// that work, not the whole program's event loop, which costs many times more per wakeup. Its entries keep one grid as a TickSchedule's do, so work
 // of one period shares a wakeup.
 //
 // Work runs with the schedule's lock held, one entry after another: stop and remove wait for

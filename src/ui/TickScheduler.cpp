@@ -74,6 +74,14 @@ Tick* TickScheduler::every(Duration period, QObject* owner, std::function<void()
     return tick;
 }
 
+Tick* TickScheduler::offThread(Duration period, QObject* owner, std::function<void()> work, const QString& name) {
+    auto* tick = new Tick(*this, owner);
+    tick->setObjectName(name);
+    tick->setInterval(static_cast<int>(period.count()));
+    tick->setOffThreadWork(std::move(work));
+    return tick;
+}
+
 void TickScheduler::useWorkerThread() {
     if (!driver_->worker) driver_->worker = std::make_shared<BackgroundTicks>();
 }

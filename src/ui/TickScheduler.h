@@ -33,6 +33,9 @@ public:
     // Runs callback every period until the returned tick is stopped or deleted; the tick
     // belongs to owner (deleted with it) and calls callback with owner's thread.
     Tick* every(Duration period, QObject* owner, std::function<void()> callback, const QString& name = {});
+    // A stopped tick of that period whose run is work touching no widget, done on the worker
+    // thread where there is one (Tick::setOffThreadWork); it belongs to owner.
+    Tick* offThread(Duration period, QObject* owner, std::function<void()> work, const QString& name);
 
     // Ticks given work to do off the GUI thread do it on a worker thread from now on (the
     // program, not its tests, asks for this before its windows are made).

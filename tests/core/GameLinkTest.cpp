@@ -199,6 +199,13 @@ TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {
     EXPECT_EQ(game.openHandles, 0) << "the kept handle is released with its link";
 }
 
+// A running game with 0x2A at 0x70B430, on a clock moved by hand.
+void startGameWithAByte(FakePlatform& game) {
+    game.windowPresent = true;
+    game.memory[0x70B430] = 0x2A;
+    game.clock.emplace();
+}
+
 // The game quits and comes back (under the same process id or another one), or another
 // process owns the window now: the old handle reaches nothing or the wrong process, so a new
 // one replaces it.
@@ -207,9 +214,7 @@ TEST(GameLink, OpensAnewWhenTheProcessChanged) {
     for (Change change : {Change::SameIdAgain, Change::NewId, Change::OtherOwnerWhileRunning}) {
         SCOPED_TRACE(static_cast<int>(change));
         FakePlatform game;
-        game.windowPresent = true;
-        game.memory[0x70B430] = 0x2A;
-        game.clock.emplace();
+        startGameWithAByte(game);
         GameLink link(game);
         ASSERT_TRUE(link.FindGame());
         if (change != Change::OtherOwnerWhileRunning) {
@@ -234,9 +239,7 @@ TEST(GameLink, AccessFindsTheGameThatCameBackMeanwhile) {
     for (const bool write : {false, true}) {
         SCOPED_TRACE(write ? "write" : "read");
         FakePlatform game;
-        game.windowPresent = true;
-        game.memory[0x70B430] = 0x2A;
-        game.clock.emplace();
+        startGameWithAByte(game);
         GameLink link(game);
         ASSERT_TRUE(link.FindGame());
         game.quitGame();

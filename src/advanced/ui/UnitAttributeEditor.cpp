@@ -298,16 +298,14 @@ void UnitAttributeEditor::buildKeyLock(QWidget* frame) {
     holdFlagButton_->hide();
     connect(holdFlagButton_, &QPushButton::clicked, this, [this] { holdKeyFlag(link_); });
 
-    keyLockTimer_ = new Tick(context_.ticks, this);
-    keyLockTimer_->setObjectName(QStringLiteral("Timer1"));
-    keyLockTimer_->setOffThreadWork([this] { holdKeyFlag(keyLockLink_); });
+    keyLockTimer_ = context_.ticks.offThread(std::chrono::milliseconds(kKeyLockMs), this,
+                                             [this] { holdKeyFlag(keyLockLink_); }, QStringLiteral("Timer1"));
 
     keyLockBox_ = new QCheckBox(tr("空中支援按键锁"), frame);
     keyLockBox_->setObjectName(QStringLiteral("Check1"));
     keyLockBox_->setGeometry(twipsRect(120, 5520, 2175, 255));
     connect(keyLockBox_, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) {
-            keyLockTimer_->setInterval(kKeyLockMs);
             keyLockTimer_->start();  // in step with the locator's reads: one wakeup serves them
         } else
             keyLockTimer_->stop();

@@ -48,8 +48,9 @@ private:
     void attachHotkey(QPushButton* button, bool switchesOn);
     // The air-support key's code, as the hidden box Text101 holds it, written into the game.
     void writeKeyCode();
-    // The key lock's flag, written by the button and on every tick of the lock: writes it through the link (the button's on the GUI thread; the lock's maybe on
-    // the worker thread) and has the GUI thread say a refusal once.
+    // The key flag, written by the button through the link on the GUI thread and on every tick
+    // of the lock through its own link, maybe on the worker thread; a refusal is said once,
+    // on the GUI thread.
     void holdKeyFlag(GameLink& link);
     // Tells the user when the game refused a write (its sites are back as they were).
     void tellRefusal(WriteOutcome outcome);

@@ -58,11 +58,8 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
     buildControls(client);
 
     const auto makeTimer = [this](const char* name, GameEdition edition) {
-        auto* timer = new Tick(context_.ticks, this);
-        timer->setObjectName(QLatin1String(name));
-        timer->setInterval(kReadIntervalMs);
-        timer->setOffThreadWork([this, edition] { continuousRead(edition); });
-        return timer;
+        return context_.ticks.offThread(std::chrono::milliseconds(kReadIntervalMs), this,
+                                        [this, edition] { continuousRead(edition); }, QLatin1String(name));
     };
     baseReadTimer_ = makeTimer("Timer1", GameEdition::Base);
     warManiacReadTimer_ = makeTimer("Timer2", GameEdition::WarManiac);
