@@ -58,12 +58,9 @@ std::optional<TickSchedule::Clock::time_point> TickSchedule::nextDue() const {
 int TickSchedule::runDue(Clock::time_point now) {
     // The entries due now, earliest first, then by start. A run may add, start, stop or
     // remove entries (the vector may grow): each is looked up again by id before it runs.
-    struct Due {
-        Clock::time_point due;
-        std::uint64_t startOrder;
-        Id id;
-    };
-    std::vector<Due> due;
+    std::vector<Due> nested;
+    std::vector<Due>& due = running_ == 0 ? due_ : nested;
+    due.clear();
     for (const auto& e : entries_)
         if (e->active && e->due <= now) due.push_back({e->due, e->startOrder, e->id});
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {

@@ -54,6 +54,12 @@ private:
         bool active = false;
         bool removed = false;
     };
+    // An entry due in a wakeup, in the order of the runs.
+    struct Due {
+        Clock::time_point due;
+        std::uint64_t startOrder;
+        Id id;
+    };
     Entry* find(Id id);
     const Entry* find(Id id) const;
 
@@ -62,6 +68,9 @@ private:
     std::uint64_t starts_ = 0;
     int running_ = 0;  // runs under way: removed entries are erased once none is
     std::optional<Clock::time_point> epoch_;  // the grid's origin: the first start
+    // The list of a wakeup's due entries, kept for the next so that a wakeup allocates nothing;
+    // a run from within a run (a nested event loop) makes its own.
+    std::vector<Due> due_;
 };
 
 }  // namespace torvane

@@ -4,16 +4,21 @@
 
 namespace torvane {
 
-GameLink::GameLink(Platform& platform) : platform_(platform) {}
+GameLink::GameLink(Platform& platform, LookupReuse reuse) : platform_(platform), reuse_(reuse) {}
 
 bool GameLink::FindGame() {
     const auto now = platform_.now();
     // Within the while the kept handle is trusted without asking the system: a read or write
     // through it that fails asks then whether its process ended.
-    if (handle_ && now - lastFound_ < kLookupReuse) return true;
+    if (lastLookup_) {
+        const auto since = now - *lastLookup_;
+        if (found_ && handle_ && since < reuse_.found) return true;
+        if (!found_ && since < reuse_.missed) return false;
+    }
     const ProcessId pid = platform_.windowProcess(std::nullopt, kGameTitle);
+    lastLookup_ = now;
+    found_ = pid != 0;
     if (pid == 0) return false;
-    lastFound_ = now;
     if (handle_ && pid == pid_ && handle_->running()) return true;
     handle_.reset();  // the replaced handle is released before the new one is opened
     handle_ = platform_.openProcess(pid);

@@ -25,12 +25,25 @@ namespace torvane {
 // handle goes and the game is looked for at once (the access is tried once more on a game
 // found anew). So after a failed access, hasHandle() tells a game that went away from one
 // that refused.
+//
+// A link whose work reaches the game every few milliseconds (the locator's continuous reads,
+// the key lock) learns that the game ended from its next access anyway: it trusts a lookup
+// that found the game for a second, and one that found none for kLookupReuse, so that it asks
+// the window system a few times a second at most, game or no game.
 class GameLink {
 public:
     static constexpr std::string_view kGameTitle = "State of War";
     static constexpr std::chrono::milliseconds kLookupReuse{100};
 
-    explicit GameLink(Platform& platform);
+    // How long a window lookup's answer is trusted, when it found the game and when not.
+    struct LookupReuse {
+        std::chrono::milliseconds found;
+        std::chrono::milliseconds missed;
+    };
+    static constexpr LookupReuse kOccasionalUse{kLookupReuse, std::chrono::milliseconds{0}};
+    static constexpr LookupReuse kContinuousUse{std::chrono::milliseconds{1000}, kLookupReuse};
+
+    explicit GameLink(Platform& platform, LookupReuse reuse = kOccasionalUse);
     GameLink(const GameLink&) = delete;
     GameLink& operator=(const GameLink&) = delete;
 
@@ -38,7 +51,8 @@ public:
     // the handle of the window's process is kept (reused when it is still the same running
     // process, opened anew in place of the old one otherwise) and the result says whether
     // it is valid. Within kLookupReuse of a lookup that found the game, a handle whose
-    // process still runs answers without a new lookup.
+    // process still runs answers without a new lookup (and within its while of one that found
+    // none, the answer is false again).
     bool FindGame();
 
     // Reads 1 or 2 bytes into a zeroed integer; nothing when there is no handle or the read
@@ -66,7 +80,9 @@ private:
     Platform& platform_;
     std::unique_ptr<ProcessMemory> handle_;
     ProcessId pid_ = 0;                  // the process handle_ was opened for
-    std::chrono::steady_clock::time_point lastFound_{};  // when a lookup last found the game
+    LookupReuse reuse_;
+    std::optional<std::chrono::steady_clock::time_point> lastLookup_;  // when the window was last looked for
+    bool found_ = false;  // and whether that lookup found the game
 };
 
 }  // namespace torvane

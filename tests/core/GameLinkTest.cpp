@@ -199,6 +199,39 @@ TEST(GameLink, KeepsTheHandleWhileTheSameProcessRuns) {
     EXPECT_EQ(game.openHandles, 0) << "the kept handle is released with its link";
 }
 
+// How long each kind of link trusts a lookup's answer, the game found or not: a window that
+// comes or goes meanwhile is seen at the first lookup after the while.
+TEST(GameLink, TrustsALookupForItsWhile) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        GameLink::LookupReuse reuse;
+        bool present;
+        milliseconds trusted;
+    };
+    for (const Case& c : {Case{"occasional, found", GameLink::kOccasionalUse, true, milliseconds(100)},
+                          Case{"occasional, none", GameLink::kOccasionalUse, false, milliseconds(0)},
+                          Case{"continuous, found", GameLink::kContinuousUse, true, milliseconds(1000)},
+                          Case{"continuous, none", GameLink::kContinuousUse, false, milliseconds(100)}}) {
+        SCOPED_TRACE(c.name);
+        FakePlatform game;
+        game.windowPresent = c.present;
+        game.clock.emplace();
+        GameLink link(game, c.reuse);
+        EXPECT_EQ(link.FindGame(), c.present);
+        EXPECT_EQ(game.lookups, 1);
+        game.windowPresent = !c.present;
+        if (c.trusted > milliseconds(0)) {
+            *game.clock += c.trusted - milliseconds(1);
+            EXPECT_EQ(link.FindGame(), c.present);
+            EXPECT_EQ(game.lookups, 1) << "trusted";
+            *game.clock += milliseconds(1);
+        }
+        EXPECT_EQ(link.FindGame(), !c.present);
+        EXPECT_EQ(game.lookups, 2);
+    }
+}
+
 // A running game with 0x2A at 0x70B430, on a clock moved by hand.
 void startGameWithAByte(FakePlatform& game) {
     game.windowPresent = true;

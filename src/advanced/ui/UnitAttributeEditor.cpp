@@ -119,7 +119,7 @@ UnitAttributeEditor::UnitAttributeEditor(AppContext& context, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
       link_(context.platform),
-      keyLockLink_(context.platform) {
+      keyLockLink_(context.platform, GameLink::kContinuousUse) {
     setObjectName(QStringLiteral("进阶2"));
     setWindowTitle(tr("进阶修改Bete2.0 - 单位修改独立版 To 蓝警1"));
     QFont song = font();

@@ -42,7 +42,7 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
       link_(context.platform),
-      continuousLink_(context.platform) {
+      continuousLink_(context.platform, GameLink::kContinuousUse) {
     setObjectName(QStringLiteral("dingwei"));
     setWindowTitle(tr("蓝警坐标定位器"));
 
