@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 #include "common/NumberText.h"
 #include "gamelink/ByteConversion.h"
+#include "gamelink/ChangedRunWrites.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>
@@ -36,7 +37,8 @@ LockFeature::LockFeature(const LockFeatureRow& row, const Window& window)
       gamePid_(window.gamePid),
       baseEdition_(window.baseEdition),
       idleKeepsBoxes_(row.idleKeepsBoxes),
-      runsWithoutGame_(row.runsWithoutGame) {
+      runsWithoutGame_(row.runsWithoutGame),
+      writesCode_(row.fireIntervalSites) {
     check_ = new QCheckBox(QCoreApplication::translate("LockFeature", row.caption), &window.widget);
     check_->setObjectName(QString::fromLatin1(row.check));
     check_->setGeometry(twipsRect(row.left, row.top, row.width, kCheckHeight));
@@ -143,8 +145,13 @@ void LockFeature::tick() {
     // A byte group's writes reach the game as one write of what they leave behind. A refused
     // write is not reported here: the link keeps it, and the main window's watch tells the user.
     const ProcessId pid = gamePid_;
-    for (const CoalescedWrites::Run& run : writes_.runs())
-        (void)link_.SetData(pid, run.address, run.bytes, run.bytes.size());
+    const std::vector<CoalescedWrites::Run> runs = writes_.runs();
+    // Code stays as the lock left it: once its bytes are in place, a tick only reads them.
+    if (writesCode_) {
+        (void)ChangedRunWrites::write(link_, pid, runs);
+        return;
+    }
+    for (const CoalescedWrites::Run& run : runs) (void)link_.SetData(pid, run.address, run.bytes, run.bytes.size());
 }
 
 void LockFeature::markUnusable(const Box& box) {

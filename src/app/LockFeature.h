@@ -107,6 +107,7 @@ private:
     CoalescedWrites writes_;                      // a tick's writes, kept for their buffers
     bool idleKeepsBoxes_ = false;
     bool runsWithoutGame_ = false;
+    bool writesCode_ = false;  // its sites lie in the game's code, which the game never changes
     QString syncTicked_;  // null when the box is not kept in step
     QString syncUnticked_;
 };

@@ -45,17 +45,20 @@ bool TrainerGameLink::WriteData(ProcessId pid, std::int32_t value, GameAddress a
 }
 
 std::int32_t TrainerGameLink::GetData(ProcessId pid, GameAddress address, int width) {
-    if (pid == 0 || width < 1) return 0;
+    if (width < 1) return 0;
     width = std::min(width, 4);
-    const std::lock_guard lock(mutex_);
     std::uint8_t bytes[4] = {};
-    const std::span<std::uint8_t> out(bytes, static_cast<std::size_t>(width));
-    ProcessMemory* process = handleFor(pid, false);
-    if (!process || !process->read(address, out)) {
-        process = handleFor(pid, true);
-        if (!process || !process->read(address, out)) return 0;
-    }
+    if (!GetBytes(pid, address, std::span(bytes, static_cast<std::size_t>(width)))) return 0;
     return fromLittleEndian(bytes, width);
+}
+
+bool TrainerGameLink::GetBytes(ProcessId pid, GameAddress address, std::span<std::uint8_t> out) {
+    if (pid == 0 || out.empty()) return false;
+    const std::lock_guard lock(mutex_);
+    ProcessMemory* process = handleFor(pid, false);
+    if (process && process->read(address, out)) return true;
+    process = handleFor(pid, true);
+    return process && process->read(address, out);
 }
 
 bool TrainerGameLink::canOpen(ProcessId pid) {

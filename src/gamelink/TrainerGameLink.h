@@ -47,6 +47,9 @@ public:
 
     // Reads width (at most 4) bytes into a zeroed 32-bit value; 0 when the open or read failed.
     std::int32_t GetData(ProcessId pid, GameAddress address, int width);
+    // Reads out.size() bytes in one go; false when the process could not be opened or not all
+    // of them could be read (nothing is kept for takeFailure: no write failed).
+    bool GetBytes(ProcessId pid, GameAddress address, std::span<std::uint8_t> out);
 
     // Opens the process anew (the handle is kept when it opened): whether its memory can be
     // reached at all.

@@ -58,6 +58,7 @@ private slots:
     void eachLockWritesOnlyItsOwnVariables();
     void valueBoxTextDecidesTheWrite_data();
     void valueBoxTextDecidesTheWrite();
+    void codeLockPutsBackOnlyChangedSites();
     void timeLockWritesOnlyFilledBoxes_data();
     void timeLockWritesOnlyFilledBoxes();
     void boxSyncFollowsTheCheckBoxes_data();
@@ -107,20 +108,33 @@ void TrainerWindowLocksTest::eachLockWritesOnlyItsOwnVariables_data() {
     add(22, 24, {{0x70BDA0, 4, 12}, {0x70BD9C, 4, 34}}, {{0x7081A0, 4, 12}, {0x70819C, 4, 34}});  // 12 分 34 秒
     add(23, 25, {{0x459548, 4, 20}}, {});
     add(24, 26, {{0x45932C, 4, 120}}, {});
+    // Code sites: the game's code holds other bytes there at first (see below); the second
+    // write at 0x46B539 finds its byte put in place by the first and is not made.
     WriteList fire;
-    for (const auto& site : torvane::test::kExpectedFireIntervalSites) fire.push_back({site.address, site.bytes, 0});
+    for (const auto& site : torvane::test::kExpectedFireIntervalSites)
+        if (site.address != 0x46B539 || site.bytes != 1) fire.push_back({site.address, site.bytes, 0});
     add(25, 27, fire, {});
 }
 
+namespace {
+// The fire intervals the game's code holds where the code lock writes 0.
+void putFireIntervals(FakePlatform& game) {
+    for (const auto& site : torvane::test::kExpectedFireIntervalSites)
+        for (int i = 0; i < site.bytes; ++i) game.memory[site.address + static_cast<GameAddress>(i)] = 0x1E;
+}
+}  // namespace
+
 // The lock's own boxes keep their default texts (the time lock's get 12 and 34); every other
 // box holds a 7, so a lock that reads a neighbour's box shows. Each lock writes on every tick
-// with its boxes disabled, and stops once unticked, its boxes usable again.
+// with its boxes disabled, and stops once unticked, its boxes usable again. The code lock
+// (Check25) writes once: its next ticks find their bytes in place.
 void TrainerWindowLocksTest::eachLockWritesOnlyItsOwnVariables() {
     QFETCH(int, feature);
     QFETCH(int, timerNumber);
     QFETCH(WriteList, base);
     QFETCH(WriteList, warManiac);
     QVERIFY(startGame());
+    putFireIntervals(platform_);
     const std::vector<int> own = boxesOf(feature);
     for (int i = 1; i <= 27; ++i)
         if (i != 22 && std::find(own.begin(), own.end(), i) == own.end()) text(i)->setText(QStringLiteral("7"));
@@ -134,7 +148,7 @@ void TrainerWindowLocksTest::eachLockWritesOnlyItsOwnVariables() {
         child<QRadioButton>(baseEdition ? QStringLiteral("Option1") : QStringLiteral("Option2"))->click();
         const Writes expected = bytesOf(baseEdition ? base : warManiac);
         QCOMPARE(writesOfNextTick(timer(timerNumber)), expected);
-        if (baseEdition) QCOMPARE(writesOfNextTick(timer(timerNumber)), expected);
+        if (baseEdition) QCOMPARE(writesOfNextTick(timer(timerNumber)), feature == 25 ? Writes{} : expected);
         for (int box : own) QVERIFY2(!text(box)->isEnabled(), qPrintable(text(box)->objectName()));
     }
     QCOMPARE(platform_.opens, 1);  // the watch opened the game once; every write went through that handle
@@ -144,6 +158,19 @@ void TrainerWindowLocksTest::eachLockWritesOnlyItsOwnVariables() {
     QVERIFY(writesOfNextTick(timer(timerNumber)).empty());
     if (feature == 21) QVERIFY(ticks(timer(1)));  // its hidden box comes back with the watch, not its own tick
     for (int box : own) QVERIFY2(text(box)->isEnabled(), qPrintable(text(box)->objectName()));
+}
+
+// Once the code lock's bytes are in place its ticks write nothing, until something changes a
+// site: then that site alone is written again.
+void TrainerWindowLocksTest::codeLockPutsBackOnlyChangedSites() {
+    QVERIFY(startGame());
+    putFireIntervals(platform_);
+    check(25)->setChecked(true);
+    QVERIFY(!writesOfNextTick(timer(27)).empty());
+    QCOMPARE(writesOfNextTick(timer(27)), Writes{});
+    for (GameAddress a = 0x46B16F; a < 0x46B173; ++a) platform_.memory[a] = 0x1E;
+    QCOMPARE(writesOfNextTick(timer(27)), bytesOf(WriteList{{0x46B16F, 4, 0}}));
+    QCOMPARE(writesOfNextTick(timer(27)), Writes{});
 }
 
 void TrainerWindowLocksTest::valueBoxTextDecidesTheWrite_data() {
