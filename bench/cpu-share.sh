@@ -5,6 +5,7 @@
 #                                            of another client (TORVANE_BENCH_OTHER_WINDOWS to
 #                                            change the number) and the stand-in; sets work,
 #                                            standin, standin_pid, driver, pids
+#   cpu_bench_focus_game                     gives the stand-in's window the keyboard focus
 #   cpu_ns PID                               the CPU time of the process's threads, in ns
 #   cpu_share NS_BEFORE NS_AFTER T0 T1       that time as a percentage of one core
 #   now                                      seconds since the epoch, with a fraction
@@ -41,6 +42,22 @@ cpu_bench_start() {
     pids+=("$standin_pid")
     for _ in $(seq 200); do grep -q '^ready' "$work/standin.out" && break; sleep 0.05; done
     grep -q '^ready' "$work/standin.out" || { echo "the stand-in did not start" >&2; exit 2; }
+}
+
+# While the program's ticks run, the player plays: the game's window has the keyboard focus and
+# the program's windows are in the background, where no text cursor blinks. Called once the
+# program's windows are up (they take the focus when they open on a display without a window
+# manager). TORVANE_BENCH_FOCUS=program leaves the focus with the program's window instead.
+cpu_bench_focus_game() {
+    if [[ ${TORVANE_BENCH_FOCUS:-game} == program ]]; then
+        echo "focus: $(xdotool getwindowfocus getwindowname 2>/dev/null) (the program's)"
+        return
+    fi
+    local window
+    window=$(xdotool search --pid "$standin_pid" 2>/dev/null | head -1)
+    [[ -n $window ]] || { echo "the stand-in's window was not found" >&2; exit 2; }
+    xdotool windowfocus --sync "$window"
+    echo "focus: $(xdotool getwindowfocus getwindowname 2>/dev/null) (the game's)"
 }
 
 cpu_bench_cleanup() {

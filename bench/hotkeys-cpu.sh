@@ -44,6 +44,8 @@ measure() {
     pids+=("$pid")
     sleep "$warmup"
     kill -0 "$pid" 2>/dev/null || { echo "the program ended early:" >&2; cat "$work/driver.err" >&2; exit 2; }
+    cpu_bench_focus_game >&2
+    sleep 1
     local ns0 t0 ns1 t1
     ns0=$(cpu_ns "$pid"); t0=$(now)
     sleep "$seconds"

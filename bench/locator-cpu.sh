@@ -8,8 +8,9 @@
 # Xvfb. Starts a private X display, the stand-in game (its view drifting) and the program's
 # windows from its own registry: dingwei with both check boxes ticked and 进阶2 with its key
 # lock (Check1) ticked, among 60 plain windows of another client. Lets them run for
-# SECONDS after a short warm-up and reports the program's CPU time (all its threads, from the scheduler)
-# as a share of one core. Goal: under 0.5%; the script fails at 3% or more, or when the
+# SECONDS after a short warm-up, the game's window having the keyboard focus (see
+# cpu_bench_focus_game), and reports the program's CPU time (all its threads, from the
+# scheduler) as a share of one core. Goal: under 0.5%; the script fails at 3% or more, or when the
 # locator did not follow the stand-in's view. When the program has no window 进阶2, it says
 # so and measures without the key lock.
 set -euo pipefail
@@ -26,6 +27,8 @@ pids+=("$driver_pid")
 
 sleep "$warmup"  # start-up and the first reads are not part of the steady state
 kill -0 "$driver_pid" 2>/dev/null || { echo "the program ended early:" >&2; cat "$work/driver.err" >&2; exit 2; }
+cpu_bench_focus_game
+sleep 1
 ns0=$(cpu_ns "$driver_pid")
 t0=$(now)
 sleep "$seconds"

@@ -6,8 +6,9 @@
 # Needs a build configured with -DTORVANE_BUILD_BENCH=ON (for torvane-trainer-driver) and
 # Xvfb. Starts a private X display, the stand-in game and the main window with every lock
 # ticked (torvane-trainer-driver --tick-all), lets them run for SECONDS after a short
-# warm-up, and reports the window's CPU time (all its threads, from the scheduler) as a share of one
-# core, on a display with 60 other windows. Goal: under 0.1%; the script fails at 2% or
+# warm-up, the game's window having the keyboard focus (see cpu_bench_focus_game), and
+# reports the window's CPU time (all its threads, from the scheduler) as a share of one core,
+# on a display with 60 other windows. Goal: under 0.1%; the script fails at 2% or
 # more, or when the locks did not reach the stand-in.
 set -euo pipefail
 
@@ -21,6 +22,8 @@ pids+=("$driver_pid")
 
 sleep 3  # start-up and the first watch ticks are not part of the steady state
 kill -0 "$driver_pid" 2>/dev/null || { echo "the trainer ended early:" >&2; cat "$work/driver.out" >&2; exit 2; }
+cpu_bench_focus_game
+sleep 1
 ns0=$(cpu_ns "$driver_pid")
 t0=$(now)
 sleep "$seconds"
