@@ -15,7 +15,7 @@ void BackgroundTicks::shutDown() {
         const std::lock_guard lock(mutex_);
         quit_ = true;
     }
-    changed_.notify_all();
+    changed_.notify();
     if (thread_.joinable()) thread_.join();
 }
 
@@ -35,7 +35,7 @@ void BackgroundTicks::start(Id id, Duration period) {
         schedule_.start(id, period, Clock::now());
         if (!thread_.joinable() && !quit_) thread_ = std::thread([this] { run(); });
     }
-    changed_.notify_all();
+    changed_.notify();
 }
 
 void BackgroundTicks::stop(Id id) {
@@ -53,14 +53,14 @@ void BackgroundTicks::run() {
     std::optional<TimerResolution> fine;  // held while work is due, so short periods keep their length
     while (!quit_) {
         const std::optional<Clock::time_point> next = schedule_.nextDue();
-        if (!next) {
-            fine.reset();
-            changed_.wait(lock);
-            continue;
-        }
-        if (!fine) fine.emplace();
-        if (changed_.wait_until(lock, *next) == std::cv_status::no_timeout) continue;  // a start, or the end
-        schedule_.runDue(Clock::now());
+        if (!next) fine.reset();
+        else if (!fine) fine.emplace();
+        // Read under the lock: a start or the end made after it wakes the wait at once.
+        const std::uint32_t seen = changed_.generation();
+        lock.unlock();
+        changed_.waitUntil(seen, next);
+        lock.lock();
+        if (!quit_) schedule_.runDue(Clock::now());  // nothing, when woken before anything is due
     }
 }
 

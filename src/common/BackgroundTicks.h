@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/TickSchedule.h"
+#include "common/WakeSignal.h"
 
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -42,8 +42,8 @@ public:
 private:
     void run();
 
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    mutable std::mutex mutex_;  // held while work runs, not while the thread sleeps
+    WakeSignal changed_;        // a start, or the end
     TickSchedule schedule_;
     bool quit_ = false;
     std::thread thread_;  // started with the first start, so a program that never needs it has none

@@ -67,5 +67,22 @@ TEST(BackgroundTicks, WorkRunsOnItsOwnThreadUntilStopReturns) {
     EXPECT_EQ(runs, shut);
 }
 
+// The thread sleeps until the next work is due, or without end when none is: a start that
+// falls due sooner wakes it, and so does the shut-down.
+TEST(BackgroundTicks, AStartOrTheEndWakesTheSleepingThread) {
+    BackgroundTicks ticks;
+    std::atomic<int> runs{0};
+    const auto slow = ticks.add([] {});
+    const auto fast = ticks.add([&] { ++runs; });
+    ticks.start(slow, std::chrono::hours(1));
+    std::this_thread::sleep_for(20ms);  // asleep until the hour is up
+    ticks.start(fast, 5ms);
+    EXPECT_TRUE(eventually([&] { return runs >= 2; }));
+    ticks.stop(slow);
+    ticks.stop(fast);
+    std::this_thread::sleep_for(20ms);  // asleep with nothing due
+    ticks.shutDown();                   // returns once the thread woke and ended
+}
+
 }  // namespace
 }  // namespace torvane
