@@ -137,43 +137,38 @@ void CoordinateLocator::setContinuous(GameEdition edition, bool on) {
         return;
     }
     timer->stop();  // a read under way ends first
-    std::optional<CameraPosition> last;
-    bool noneLeft = false;
-    {
-        const std::lock_guard lock(readingsMutex_);
-        continuous_[slot(edition)] = false;
-        last = std::exchange(fresh_[slot(edition)], std::nullopt);
-        noneLeft = !continuous_[0] && !continuous_[1];
-    }
-    // Its last reading still shows when nothing else is read any more.
-    if (last && noneLeft) showReading(edition, *last);
+    const std::lock_guard lock(readingsMutex_);
+    continuous_[slot(edition)] = false;
+}
+
+bool CoordinateLocator::readingDue(GameEdition edition, Clock::time_point now) const {
+    const bool both = continuous_[0] && continuous_[1];
+    if (lastShown_ && now - *lastShown_ < std::chrono::milliseconds(both ? kTurnIntervalMs : kShowIntervalMs))
+        return false;
+    return !both || edition == turn_;
 }
 
 void CoordinateLocator::continuousRead(GameEdition edition) {
-    const std::optional<CameraPosition> camera = readCamera(continuousLink_, edition);
-    std::optional<CameraPosition> due;
-    GameEdition dueEdition = edition;
+    // A reading is taken when it can be shown: the game is read every period until one is.
     {
         const std::lock_guard lock(readingsMutex_);
-        if (camera) fresh_[slot(edition)] = camera;
-        const bool both = continuous_[0] && continuous_[1];
-        const auto now = Clock::now();
-        if (lastShown_ && now - *lastShown_ < std::chrono::milliseconds(both ? kTurnIntervalMs : kShowIntervalMs))
-            return;
+        if (!readingDue(edition, Clock::now())) return;
+    }
+    const std::optional<CameraPosition> camera = readCamera(continuousLink_, edition);
+    const GameEdition other = edition == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
+    {
+        const std::lock_guard lock(readingsMutex_);
         // Both editions read: they take turns on screen, so the boxes show one edition's
-        // reading, then the other's.
-        const GameEdition other = shownEdition_ == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
-        dueEdition = fresh_[slot(other)] ? other : shownEdition_;
-        // A game gone away leaves the boxes as they are.
-        due = std::exchange(fresh_[slot(dueEdition)], std::nullopt);
-        if (!due) return;
-        shownEdition_ = dueEdition;
-        lastShown_ = now;
+        // reading, then the other's. A game gone away leaves the boxes as they are, and an
+        // edition that could not be read gives its turn to the other.
+        turn_ = other;
+        if (!camera) return;
+        lastShown_ = Clock::now();
         // The boxes show it already: the GUI thread is not woken for nothing.
-        if (std::exchange(shownCamera_, *due) == *due) return;
+        if (std::exchange(shownCamera_, *camera) == *camera) return;
     }
     // Run at once on the GUI thread, posted to it from the worker thread.
-    QMetaObject::invokeMethod(this, [this, camera = *due] { showInBoxes(camera); });
+    QMetaObject::invokeMethod(this, [this, camera = *camera] { showInBoxes(camera); });
 }
 
 void CoordinateLocator::read(GameEdition edition) {
@@ -184,7 +179,7 @@ void CoordinateLocator::read(GameEdition edition) {
 void CoordinateLocator::showReading(GameEdition edition, CameraPosition camera) {
     {
         const std::lock_guard lock(readingsMutex_);
-        shownEdition_ = edition;
+        turn_ = edition == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
         lastShown_ = Clock::now();
         shownCamera_ = camera;
     }

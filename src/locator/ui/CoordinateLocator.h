@@ -32,11 +32,12 @@ class CoordinateLocator final : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kReadIntervalMs = 10;
-    // The continuous reads read the game every period but show a reading in the boxes at most
-    // about 25 times a second (every fourth period): more often than anyone reads numbers
-    // would only cost painting. With both editions read, the boxes show each edition's
-    // reading in turn for half a second, long enough to read the numbers (the edition not
-    // being played shows whatever its addresses hold, so every turn changes all four boxes).
+    // The continuous reads tick every period but show a reading in the boxes at most about 25
+    // times a second (every fourth period): more often than anyone reads numbers would only
+    // cost painting, and the game is read only when a reading can be shown. With both
+    // editions read, the boxes show each edition's reading in turn for half a second, long
+    // enough to read the numbers (the edition not being played shows whatever its addresses
+    // hold, so every turn changes all four boxes).
     static constexpr int kShowIntervalMs = 35;
     static constexpr int kTurnIntervalMs = 500;
 
@@ -53,9 +54,10 @@ private:
     // One read of the edition's camera into the four boxes (Command1/2).
     void read(GameEdition edition);
     void setContinuous(GameEdition edition, bool on);  // Check1/2
-    // A tick of Timer1/2, maybe on the worker thread: reads, and has the GUI thread show what
-    // is due to be shown.
+    // A tick of Timer1/2, maybe on the worker thread: reads when a reading of the edition is
+    // due to be shown, and has the GUI thread show it.
     void continuousRead(GameEdition edition);
+    bool readingDue(GameEdition edition, std::chrono::steady_clock::time_point now) const;  // under readingsMutex_
     // Notes what the boxes show from now on (GUI thread).
     void showReading(GameEdition edition, CameraPosition camera);
     void showInBoxes(CameraPosition camera);
@@ -75,12 +77,11 @@ private:
     Tick* baseReadTimer_ = nullptr;
     Tick* warManiacReadTimer_ = nullptr;
     // Shared by the GUI thread and the continuous reads' work, under readingsMutex_: which
-    // editions are read continuously, readings not shown yet per edition, and what the boxes
-    // show since when.
+    // editions are read continuously, whose turn it is when both are, and what the boxes show
+    // since when.
     std::mutex readingsMutex_;
     std::array<bool, 2> continuous_{};
-    std::array<std::optional<CameraPosition>, 2> fresh_;
-    GameEdition shownEdition_ = GameEdition::Base;
+    GameEdition turn_ = GameEdition::Base;
     std::optional<Clock::time_point> lastShown_;
     std::optional<CameraPosition> shownCamera_;
     QPointer<QWidget> about_;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -192,6 +193,13 @@ void CoordinateLocatorTest::continuousReadsFollowTheGameUntilUntickedOrClosed() 
     QTRY_COMPARE_WITH_TIMEOUT(texts(), QStringList({"Ox00408", "Ox009C40", "1032", "-25536"}), kDeadlineMs);
     // A hundred reads a second do not open the game a hundred times a second.
     QCOMPARE(f_.platform.opens, 1);
+    // Nor is the game read on every tick: only as often as a reading can be shown (each read
+    // looks for the game here, whose clock makes every lookup old).
+    QElapsedTimer waited;
+    waited.start();
+    const int lookups = f_.platform.lookups;
+    QTest::qWait(350);
+    QVERIFY(f_.platform.lookups - lookups <= waited.elapsed() / CoordinateLocator::kShowIntervalMs + 2);
 
     // Both editions at once: the boxes show one edition's reading, then the other's, again and again.
     QStringList shownX;
