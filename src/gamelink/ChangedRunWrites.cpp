@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace torvane {
@@ -20,17 +21,22 @@ bool ChangedRunWrites::write(TrainerGameLink& link, ProcessId pid, std::span<con
         held.resize(static_cast<std::size_t>(high - low));
         if (!link.GetBytes(pid, static_cast<GameAddress>(low), held)) held.clear();
     }
+    // What the game holds where a run goes; nothing once that is not known.
+    const auto heldAt = [&](const CoalescedWrites::Run& run) {
+        return held.empty() ? std::span<std::uint8_t>{}
+                            : std::span(held).subspan(static_cast<std::size_t>(run.address - low), run.bytes.size());
+    };
     bool written = true;
     for (const CoalescedWrites::Run& run : runs) {
-        const auto at = held.begin() + static_cast<std::ptrdiff_t>(held.empty() ? 0 : run.address - low);
-        if (!held.empty() && std::equal(run.bytes.begin(), run.bytes.end(), at)) continue;
+        const std::span<std::uint8_t> there = heldAt(run);
+        if (!there.empty() && std::ranges::equal(run.bytes, there)) continue;
         if (!link.SetData(pid, run.address, run.bytes, run.bytes.size())) {
             written = false;
             held.clear();  // what the game holds now is not known: the rest is written
             continue;
         }
         // A later run over the same bytes is compared with what this one left there.
-        if (!held.empty()) std::copy(run.bytes.begin(), run.bytes.end(), at);
+        if (!there.empty()) std::ranges::copy(run.bytes, there.begin());
     }
     return written;
 }

@@ -29,6 +29,10 @@ constexpr int kClientWidth = 5145;
 constexpr int kClientHeight = 4065;
 constexpr int kBannerHeight = 2085;
 
+GameEdition otherEdition(GameEdition edition) {
+    return edition == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
+}
+
 // Boxes keep their text (and whatever the user has selected in it) while the value stays.
 void showText(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);
@@ -155,13 +159,12 @@ void CoordinateLocator::continuousRead(GameEdition edition) {
         if (!readingDue(edition, Clock::now())) return;
     }
     const std::optional<CameraPosition> camera = readCamera(continuousLink_, edition);
-    const GameEdition other = edition == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
     {
         const std::lock_guard lock(readingsMutex_);
         // Both editions read: they take turns on screen, so the boxes show one edition's
         // reading, then the other's. A game gone away leaves the boxes as they are, and an
         // edition that could not be read gives its turn to the other.
-        turn_ = other;
+        turn_ = otherEdition(edition);
         if (!camera) return;
         lastShown_ = Clock::now();
         // The boxes show it already: the GUI thread is not woken for nothing.
@@ -179,7 +182,7 @@ void CoordinateLocator::read(GameEdition edition) {
 void CoordinateLocator::showReading(GameEdition edition, CameraPosition camera) {
     {
         const std::lock_guard lock(readingsMutex_);
-        turn_ = edition == GameEdition::Base ? GameEdition::WarManiac : GameEdition::Base;
+        turn_ = otherEdition(edition);
         lastShown_ = Clock::now();
         shownCamera_ = camera;
     }
