@@ -24,6 +24,11 @@ BackgroundTicks::Id BackgroundTicks::add(std::function<void()> work) {
     return schedule_.add(std::move(work));
 }
 
+BackgroundTicks::Id BackgroundTicks::addPaced(TickSchedule::PacedRun work) {
+    const std::lock_guard lock(mutex_);
+    return schedule_.addPaced(std::move(work));
+}
+
 void BackgroundTicks::remove(Id id) {
     const std::lock_guard lock(mutex_);
     schedule_.remove(id);

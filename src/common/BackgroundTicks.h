@@ -33,6 +33,8 @@ public:
 
     // A stopped entry that does work once started.
     Id add(std::function<void()> work);
+    // The same for work that says how long it has nothing to do (TickSchedule::PacedRun).
+    Id addPaced(TickSchedule::PacedRun work);
     void remove(Id id);
     // Does the work every period on the thread, from the next point of its grid on.
     void start(Id id, Duration period);

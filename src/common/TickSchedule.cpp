@@ -6,7 +6,12 @@
 namespace torvane {
 
 TickSchedule::Id TickSchedule::add(std::function<void()> run) {
-    entries_.push_back(std::make_unique<Entry>(Entry{nextId_, std::move(run)}));
+    entries_.push_back(std::make_unique<Entry>(Entry{nextId_, std::move(run), {}}));
+    return nextId_++;
+}
+
+TickSchedule::Id TickSchedule::addPaced(PacedRun run) {
+    entries_.push_back(std::make_unique<Entry>(Entry{nextId_, {}, std::move(run)}));
     return nextId_++;
 }
 
@@ -76,8 +81,19 @@ int TickSchedule::runDue(Clock::time_point now) {
         // The next run keeps the step; periods that went by meanwhile are skipped.
         const auto missed = (now - e->due) / e->period;
         e->due += e->period * (missed + 1);
-        e->run();  // a removal while it runs waits for the end of this wakeup
         ++ran;
+        // A removal while it runs waits for the end of this wakeup.
+        if (!e->paced) {
+            e->run();
+            continue;
+        }
+        const Clock::duration idle = e->paced();
+        // Put aside when the run stopped or started the entry afresh.
+        if (idle <= Clock::duration::zero() || !e->active || e->removed || e->startOrder != d.startOrder) continue;
+        // The first point of the grid at or after the end of the while.
+        const Clock::duration behind = now + idle - e->due;
+        if (behind > Clock::duration::zero())
+            e->due += e->period * ((behind + e->period - Clock::duration{1}) / e->period);
     }
     --running_;
     if (running_ == 0) std::erase_if(entries_, [](const std::unique_ptr<Entry>& x) { return x->removed; });

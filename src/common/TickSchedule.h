@@ -25,9 +25,15 @@ public:
     using Clock = std::chrono::steady_clock;
     using Duration = std::chrono::milliseconds;
     using Id = std::uint64_t;
+    // Work that says, each time it runs, how long it has nothing to do: its runs that would
+    // fall within that while are not made, and the next comes on its grid once the while is
+    // over. Zero or less: the next period, as for any entry. The while is measured from the
+    // time of the wakeup the run belongs to.
+    using PacedRun = std::function<Clock::duration()>;
 
     // A stopped entry that runs the callback once started.
     Id add(std::function<void()> run);
+    Id addPaced(PacedRun run);
     // Forgets the entry; safe from inside a run, its own included.
     void remove(Id id);
 
@@ -41,13 +47,15 @@ public:
     // When the next run falls due; nothing while no entry runs.
     std::optional<Clock::time_point> nextDue() const;
     // Runs every entry due at now (entries started, stopped or removed by a run are taken
-    // into account at once) and returns how many ran.
+    // into account at once, and a start puts aside what a paced entry said) and returns how
+    // many ran.
     int runDue(Clock::time_point now);
 
 private:
     struct Entry {
         Id id;
-        std::function<void()> run;
+        std::function<void()> run;  // the one or the other
+        PacedRun paced;
         Duration period{1};
         Clock::time_point due{};
         std::uint64_t startOrder = 0;

@@ -4,8 +4,11 @@ namespace torvane {
 
 Tick::Tick(TickScheduler& scheduler, QObject* parent) : QObject(parent), driver_(scheduler.driver_) {
     id_ = TickScheduler::add(*scheduler.driver_, [this] {
-        if (work_) work_();
+        TickSchedule::Clock::duration idle{};
+        if (pacedWork_) idle = pacedWork_();
+        else if (work_) work_();
         emit timeout();
+        return idle;
     });
 }
 
@@ -19,6 +22,13 @@ void Tick::setOffThreadWork(std::function<void()> work) {
     if (driver && !worker_) worker_ = TickScheduler::worker(*driver);
     if (worker_) workerId_ = worker_->add(std::move(work));
     else work_ = std::move(work);
+}
+
+void Tick::setPacedOffThreadWork(TickSchedule::PacedRun work) {
+    const auto driver = driver_.lock();
+    if (driver && !worker_) worker_ = TickScheduler::worker(*driver);
+    if (worker_) workerId_ = worker_->addPaced(std::move(work));
+    else pacedWork_ = std::move(work);
 }
 
 void Tick::setInterval(int ms) {

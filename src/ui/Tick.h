@@ -32,6 +32,10 @@ public:
     // is done on the GUI thread, followed by timeout. Set once, before the tick first starts;
     // the work must not touch widgets, and what it uses must outlive the tick or its stop.
     void setOffThreadWork(std::function<void()> work);
+    // The same for work that says, each time, how long it has nothing to do
+    // (TickSchedule::PacedRun): the runs within that while are not made, on the GUI thread
+    // either, and timeout is emitted for the runs made.
+    void setPacedOffThreadWork(TickSchedule::PacedRun work);
 
 signals:
     void timeout();
@@ -40,6 +44,7 @@ private:
     std::weak_ptr<TickScheduler::Driver> driver_;
     TickSchedule::Id id_ = 0;
     std::function<void()> work_;              // done before timeout on the GUI thread
+    TickSchedule::PacedRun pacedWork_;        // or this
     std::shared_ptr<BackgroundTicks> worker_;  // where the work is done instead, if anywhere
     BackgroundTicks::Id workerId_ = 0;
     int interval_ = 0;

@@ -82,6 +82,14 @@ Tick* TickScheduler::offThread(Duration period, QObject* owner, std::function<vo
     return tick;
 }
 
+Tick* TickScheduler::offThreadPaced(Duration period, QObject* owner, TickSchedule::PacedRun work, const QString& name) {
+    auto* tick = new Tick(*this, owner);
+    tick->setObjectName(name);
+    tick->setInterval(static_cast<int>(period.count()));
+    tick->setPacedOffThreadWork(std::move(work));
+    return tick;
+}
+
 void TickScheduler::useWorkerThread() {
     if (!driver_->worker) driver_->worker = std::make_shared<BackgroundTicks>();
 }
@@ -111,8 +119,8 @@ bool TickScheduler::runNext() {
     return driver_->schedule.runDue(driver_->manualNow) > 0;
 }
 
-TickSchedule::Id TickScheduler::add(Driver& driver, std::function<void()> run) {
-    return driver.schedule.add(std::move(run));
+TickSchedule::Id TickScheduler::add(Driver& driver, TickSchedule::PacedRun run) {
+    return driver.schedule.addPaced(std::move(run));
 }
 
 void TickScheduler::remove(Driver& driver, TickSchedule::Id id) {

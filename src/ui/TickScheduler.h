@@ -36,6 +36,8 @@ public:
     // A stopped tick of that period whose run is work touching no widget, done on the worker
     // thread where there is one (Tick::setOffThreadWork); it belongs to owner.
     Tick* offThread(Duration period, QObject* owner, std::function<void()> work, const QString& name);
+    // The same for work that says how long it has nothing to do (Tick::setPacedOffThreadWork).
+    Tick* offThreadPaced(Duration period, QObject* owner, TickSchedule::PacedRun work, const QString& name);
 
     // Ticks given work to do off the GUI thread do it on a worker thread from now on (the
     // program, not its tests, asks for this before its windows are made).
@@ -54,7 +56,7 @@ private:
     // (a window deleted after the program's context) finds it gone and does nothing.
     friend class Tick;
     struct Driver;
-    static TickSchedule::Id add(Driver& driver, std::function<void()> run);
+    static TickSchedule::Id add(Driver& driver, TickSchedule::PacedRun run);
     static void remove(Driver& driver, TickSchedule::Id id);
     static void start(Driver& driver, TickSchedule::Id id, Duration period);
     static void stop(Driver& driver, TickSchedule::Id id);

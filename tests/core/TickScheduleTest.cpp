@@ -133,5 +133,64 @@ TEST(TickSchedule, RunsChangeTheScheduleAtOnce) {
     EXPECT_EQ(s.nextDue(), std::nullopt);
 }
 
+
+// A paced entry says at each run how long it has nothing to do: its runs within that while are
+// not made, and the next comes on its grid, measured from the wakeup it ran in.
+TEST(TickSchedule, PacedEntrySkipsTheRunsOfItsIdleWhile) {
+    struct Case {
+        const char* name;
+        std::vector<TickSchedule::Duration> idles;  // said by its runs in turn; then nothing
+        std::vector<Time> runs;
+    };
+    const Case cases[] = {
+        {"nothing to say: every period", {0ms, 0ms}, {t0 + 10ms, t0 + 20ms, t0 + 30ms}},
+        {"less than a period", {7ms}, {t0 + 10ms, t0 + 20ms}},
+        {"ending between grid points: the next one", {35ms}, {t0 + 10ms, t0 + 50ms, t0 + 60ms}},
+        {"ending on a grid point: that one", {30ms}, {t0 + 10ms, t0 + 40ms}},
+        {"below zero", {-5ms}, {t0 + 10ms, t0 + 20ms}},
+        {"again and again", {20ms, 20ms, 0ms}, {t0 + 10ms, t0 + 30ms, t0 + 50ms, t0 + 60ms}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runs r;
+        std::vector<Time> runs;
+        std::size_t said = 0;
+        const auto id = r.schedule.addPaced([&]() -> TickSchedule::Clock::duration {
+            runs.push_back(r.wakeups.back());
+            return said < c.idles.size() ? c.idles[said++] : 0ms;
+        });
+        r.schedule.start(id, 10ms, t0);
+        r.runUntil(c.runs.back());
+        EXPECT_EQ(runs, c.runs);
+    }
+
+    // A late wakeup: the while counts from it.
+    TickSchedule s;
+    const auto late = s.addPaced([] { return TickSchedule::Clock::duration{20ms}; });
+    s.start(late, 10ms, t0);
+    EXPECT_EQ(s.runDue(t0 + 47ms), 1);
+    EXPECT_EQ(s.nextDue(), t0 + 70ms);
+}
+
+// Starting a paced entry afresh puts aside what it said, also when its own run starts it.
+TEST(TickSchedule, AStartPutsAsideAPacedEntrysIdleWhile) {
+    TickSchedule s;
+    bool restart = false;
+    TickSchedule::Id id = 0;
+    id = s.addPaced([&] {
+        if (restart) s.start(id, 10ms, t0 + 20ms);
+        return TickSchedule::Clock::duration{1s};
+    });
+    s.start(id, 10ms, t0);
+    EXPECT_EQ(s.runDue(t0 + 10ms), 1);
+    EXPECT_EQ(s.nextDue(), t0 + 1010ms);
+    s.start(id, 10ms, t0 + 15ms);
+    EXPECT_EQ(s.nextDue(), t0 + 20ms);
+
+    restart = true;
+    EXPECT_EQ(s.runDue(t0 + 20ms), 1);
+    EXPECT_EQ(s.nextDue(), t0 + 30ms);  // as the start made in the run says
+}
+
 }  // namespace
 }  // namespace torvane

@@ -62,8 +62,8 @@ CoordinateLocator::CoordinateLocator(AppContext& context, QWidget* parent)
     buildControls(client);
 
     const auto makeTimer = [this](const char* name, GameEdition edition) {
-        return context_.ticks.offThread(std::chrono::milliseconds(kReadIntervalMs), this,
-                                        [this, edition] { continuousRead(edition); }, QLatin1String(name));
+        return context_.ticks.offThreadPaced(std::chrono::milliseconds(kReadIntervalMs), this,
+                                             [this, edition] { return continuousRead(edition); }, QLatin1String(name));
     };
     baseReadTimer_ = makeTimer("Timer1", GameEdition::Base);
     warManiacReadTimer_ = makeTimer("Timer2", GameEdition::WarManiac);
@@ -132,46 +132,62 @@ std::size_t CoordinateLocator::slot(GameEdition edition) { return edition == Gam
 
 void CoordinateLocator::setContinuous(GameEdition edition, bool on) {
     Tick* timer = edition == GameEdition::Base ? baseReadTimer_ : warManiacReadTimer_;
+    Tick* other = edition == GameEdition::Base ? warManiacReadTimer_ : baseReadTimer_;
     if (on) {
         {
             const std::lock_guard lock(readingsMutex_);
             continuous_[slot(edition)] = true;
         }
         timer->start();  // in step with the other read and the key lock: one wakeup serves them all
-        return;
+    } else {
+        timer->stop();  // a read under way ends first
+        const std::lock_guard lock(readingsMutex_);
+        continuous_[slot(edition)] = false;
     }
-    timer->stop();  // a read under way ends first
-    const std::lock_guard lock(readingsMutex_);
-    continuous_[slot(edition)] = false;
+    // The other edition's read waited as long as the time between readings was: it looks
+    // again at its next tick, now that the time between readings changed.
+    if (other->isActive()) other->start();
+}
+
+CoordinateLocator::Clock::duration CoordinateLocator::showInterval() const {
+    const bool both = continuous_[0] && continuous_[1];
+    return std::chrono::milliseconds(both ? kTurnIntervalMs : kShowIntervalMs);
 }
 
 bool CoordinateLocator::readingDue(GameEdition edition, Clock::time_point now) const {
-    const bool both = continuous_[0] && continuous_[1];
-    if (lastShown_ && now - *lastShown_ < std::chrono::milliseconds(both ? kTurnIntervalMs : kShowIntervalMs))
-        return false;
-    return !both || edition == turn_;
+    if (lastShown_ && now - *lastShown_ < showInterval()) return false;
+    return !continuous_[0] || !continuous_[1] || edition == turn_;
 }
 
-void CoordinateLocator::continuousRead(GameEdition edition) {
-    // A reading is taken when it can be shown: the game is read every period until one is.
+CoordinateLocator::Clock::duration CoordinateLocator::idleAfter(Clock::time_point now) const {
+    return lastShown_ ? *lastShown_ + showInterval() - now : Clock::duration::zero();
+}
+
+CoordinateLocator::Clock::duration CoordinateLocator::continuousRead(GameEdition edition) {
+    // A reading is taken when it can be shown: the game is read every period until one is,
+    // and not before the time between readings has gone by.
     {
         const std::lock_guard lock(readingsMutex_);
-        if (!readingDue(edition, Clock::now())) return;
+        const Clock::time_point now = Clock::now();
+        if (!readingDue(edition, now)) return idleAfter(now);
     }
     const std::optional<CameraPosition> camera = readCamera(continuousLink_, edition);
+    Clock::duration idle;
     {
         const std::lock_guard lock(readingsMutex_);
         // Both editions read: they take turns on screen, so the boxes show one edition's
         // reading, then the other's. A game gone away leaves the boxes as they are, and an
         // edition that could not be read gives its turn to the other.
         turn_ = otherEdition(edition);
-        if (!camera) return;
+        if (!camera) return Clock::duration::zero();
         lastShown_ = Clock::now();
+        idle = showInterval();
         // The boxes show it already: the GUI thread is not woken for nothing.
-        if (std::exchange(shownCamera_, *camera) == *camera) return;
+        if (std::exchange(shownCamera_, *camera) == *camera) return idle;
     }
     // Run at once on the GUI thread, posted to it from the worker thread.
     QMetaObject::invokeMethod(this, [this, camera = *camera] { showInBoxes(camera); });
+    return idle;
 }
 
 void CoordinateLocator::read(GameEdition edition) {

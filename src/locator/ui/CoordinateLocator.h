@@ -34,7 +34,8 @@ public:
     static constexpr int kReadIntervalMs = 10;
     // The continuous reads tick every period but show a reading in the boxes at most about 25
     // times a second (every fourth period): more often than anyone reads numbers would only
-    // cost painting, and the game is read only when a reading can be shown. With both
+    // cost painting, and the game is read only when a reading can be shown (until then the
+    // ticks do not run: they are paced, TickSchedule::PacedRun). With both
     // editions read, the boxes show each edition's reading in turn for half a second, long
     // enough to read the numbers (the edition not being played shows whatever its addresses
     // hold, so every turn changes all four boxes).
@@ -55,9 +56,14 @@ private:
     void read(GameEdition edition);
     void setContinuous(GameEdition edition, bool on);  // Check1/2
     // A tick of Timer1/2, maybe on the worker thread: reads when a reading of the edition is
-    // due to be shown, and has the GUI thread show it.
-    void continuousRead(GameEdition edition);
-    bool readingDue(GameEdition edition, std::chrono::steady_clock::time_point now) const;  // under readingsMutex_
+    // due to be shown, and has the GUI thread show it. Returns how long no reading is due, so
+    // that the tick does not run for nothing meanwhile.
+    std::chrono::steady_clock::duration continuousRead(GameEdition edition);
+    // Under readingsMutex_: the time between readings shown, whether one of the edition is due,
+    // and how long none is.
+    std::chrono::steady_clock::duration showInterval() const;
+    bool readingDue(GameEdition edition, std::chrono::steady_clock::time_point now) const;
+    std::chrono::steady_clock::duration idleAfter(std::chrono::steady_clock::time_point now) const;
     // Notes what the boxes show from now on (GUI thread).
     void showReading(GameEdition edition, CameraPosition camera);
     void showInBoxes(CameraPosition camera);

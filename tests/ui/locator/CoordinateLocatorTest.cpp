@@ -218,9 +218,18 @@ void CoordinateLocatorTest::continuousReadsFollowTheGameUntilUntickedOrClosed() 
     f_.platform.windowPresent = true;  // and comes back
     QTRY_VERIFY_WITH_TIMEOUT(shownX.size() > changes + 2, kDeadlineMs);
 
+    // Back to one edition just after its turn began: it follows the view as often as a lone
+    // edition does, not at the pace of the turns.
+    QTRY_COMPARE_WITH_TIMEOUT(text(3)->text(), QStringLiteral("1032"), kDeadlineMs);
+    check(2)->click();
+    put16(f_.platform, kBase.x, 1100);
+    QElapsedTimer followed;
+    followed.start();
+    QTRY_COMPARE_WITH_TIMEOUT(text(3)->text(), QStringLiteral("1100"), kDeadlineMs);
+    QVERIFY2(followed.elapsed() < CoordinateLocator::kTurnIntervalMs / 2, qPrintable(QString::number(followed.elapsed())));
+
     // Unticked, the reads stop.
     check(1)->click();
-    check(2)->click();
     QVERIFY(!timer(1)->isActive() && !timer(2)->isActive());
     const QStringList shown = texts();
     put16(f_.platform, kBase.x, 5);
