@@ -2,12 +2,13 @@
 // and looking at them. Message boxes are written to standard error instead of waiting for a
 // click.
 //
-//   torvane-locator-driver [--show NAME]... [--tick NAME/CHECK]... [--locator] [--key-lock]
+//   torvane-locator-driver [--show NAME]... [--tick NAME/CHECK]... [--locator | --locator-base] [--key-lock]
 //                          [--hotkeys] [--quit-after SECONDS]
 //
 //   --show NAME         shows the window registered under NAME (dingwei, 进阶窗口 ...)
 //   --tick NAME/CHECK   shows that window and ticks its check box CHECK (dingwei/Check1)
 //   --locator           shows dingwei with both continuous reads ticked
+//   --locator-base      the same with only the base edition's read (Check1) ticked
 //   --key-lock          shows 进阶2 (the unit attribute editor) with its air-support key lock (Check1) ticked, when the
 //                       program has that window
 //   --hotkeys           the program's hotkeys, bound as its settings file says (torvane.ini in
@@ -61,13 +62,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     QStringList shown, ticked;
-    bool locator = false, keyLock = false, hotkeyed = false;
+    bool locator = false, baseOnly = false, keyLock = false, hotkeyed = false;
     int quitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--show") == 0 && hasValue) shown << QString::fromUtf8(argv[++i]);
         else if (std::strcmp(argv[i], "--tick") == 0 && hasValue) ticked << QString::fromUtf8(argv[++i]);
         else if (std::strcmp(argv[i], "--locator") == 0) locator = true;
+        else if (std::strcmp(argv[i], "--locator-base") == 0) locator = baseOnly = true;
         else if (std::strcmp(argv[i], "--key-lock") == 0) keyLock = true;
         else if (std::strcmp(argv[i], "--quit-after") == 0 && hasValue) quitAfter = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--hotkeys") == 0) hotkeyed = true;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
         QObject::connect(dingwei->findChild<QLineEdit*>(QStringLiteral("Text3")), &QLineEdit::textChanged, &app,
                          [&readings](const QString& text) { readings.insert(text); });
         tick(dingwei, "Check1");
-        tick(dingwei, "Check2");
+        if (!baseOnly) tick(dingwei, "Check2");
     }
     if (keyLock) {
         if (QWidget* editor = windows.show(QStringLiteral("进阶2"))) tick(editor, "Check1");

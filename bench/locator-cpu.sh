@@ -14,7 +14,8 @@
 # locator did not follow the stand-in's view. When the program has no window 进阶2, it says
 # so and measures without the key lock. Then it prints the machine's floor for this load
 # (torvane-wakeup-floor, up to 10 s for each half): a bare thread waking every 10 ms, and the
-# same thread making the key lock's write on each wakeup.
+# same thread making the key lock's write on each wakeup. TORVANE_BENCH_LOCATOR=base ticks
+# only the base edition's read, TORVANE_BENCH_KEY_LOCK=off leaves the key lock out.
 set -euo pipefail
 
 seconds=${2:-60}
@@ -25,7 +26,11 @@ floor=${1:-build}/bench/torvane-wakeup-floor
 floor_seconds=$(( seconds < 10 ? seconds : 10 ))
 [[ -x $floor ]] || { echo "missing $floor" >&2; exit 2; }
 
-QT_QPA_PLATFORM=xcb "$driver" --locator --key-lock --quit-after $((warmup + seconds + 2)) \
+load=(--locator --key-lock)
+[[ ${TORVANE_BENCH_LOCATOR:-both} == base ]] && load[0]=--locator-base
+[[ ${TORVANE_BENCH_KEY_LOCK:-on} == off ]] && unset 'load[1]'
+echo "load: ${load[*]}"
+QT_QPA_PLATFORM=xcb "$driver" "${load[@]}" --quit-after $((warmup + seconds + 2)) \
     >"$work/driver.out" 2>"$work/driver.err" &
 driver_pid=$!
 pids+=("$driver_pid")
