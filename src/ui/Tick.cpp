@@ -17,17 +17,19 @@ Tick::~Tick() {
     if (const auto driver = driver_.lock()) TickScheduler::remove(*driver, id_);
 }
 
+BackgroundTicks* Tick::workerThread() {
+    if (!worker_)
+        if (const auto driver = driver_.lock()) worker_ = TickScheduler::worker(*driver);
+    return worker_.get();
+}
+
 void Tick::setOffThreadWork(std::function<void()> work) {
-    const auto driver = driver_.lock();
-    if (driver && !worker_) worker_ = TickScheduler::worker(*driver);
-    if (worker_) workerId_ = worker_->add(std::move(work));
+    if (BackgroundTicks* worker = workerThread()) workerId_ = worker->add(std::move(work));
     else work_ = std::move(work);
 }
 
 void Tick::setPacedOffThreadWork(TickSchedule::PacedRun work) {
-    const auto driver = driver_.lock();
-    if (driver && !worker_) worker_ = TickScheduler::worker(*driver);
-    if (worker_) workerId_ = worker_->addPaced(std::move(work));
+    if (BackgroundTicks* worker = workerThread()) workerId_ = worker->addPaced(std::move(work));
     else pacedWork_ = std::move(work);
 }
 

@@ -41,6 +41,9 @@ signals:
     void timeout();
 
 private:
+    // The scheduler's worker thread, where off-thread work is done; null without one.
+    BackgroundTicks* workerThread();
+
     std::weak_ptr<TickScheduler::Driver> driver_;
     TickSchedule::Id id_ = 0;
     std::function<void()> work_;              // done before timeout on the GUI thread

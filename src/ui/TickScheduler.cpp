@@ -65,27 +65,28 @@ TickScheduler::~TickScheduler() {
 TickScheduler::TickScheduler(TickScheduler&&) noexcept = default;
 TickScheduler& TickScheduler::operator=(TickScheduler&&) noexcept = default;
 
-Tick* TickScheduler::every(Duration period, QObject* owner, std::function<void()> callback, const QString& name) {
+Tick* TickScheduler::stoppedTick(Duration period, QObject* owner, const QString& name) {
     auto* tick = new Tick(*this, owner);
     tick->setObjectName(name);
     tick->setInterval(static_cast<int>(period.count()));
+    return tick;
+}
+
+Tick* TickScheduler::every(Duration period, QObject* owner, std::function<void()> callback, const QString& name) {
+    Tick* tick = stoppedTick(period, owner, name);
     QObject::connect(tick, &Tick::timeout, tick, std::move(callback));
     tick->start();
     return tick;
 }
 
 Tick* TickScheduler::offThread(Duration period, QObject* owner, std::function<void()> work, const QString& name) {
-    auto* tick = new Tick(*this, owner);
-    tick->setObjectName(name);
-    tick->setInterval(static_cast<int>(period.count()));
+    Tick* tick = stoppedTick(period, owner, name);
     tick->setOffThreadWork(std::move(work));
     return tick;
 }
 
 Tick* TickScheduler::offThreadPaced(Duration period, QObject* owner, TickSchedule::PacedRun work, const QString& name) {
-    auto* tick = new Tick(*this, owner);
-    tick->setObjectName(name);
-    tick->setInterval(static_cast<int>(period.count()));
+    Tick* tick = stoppedTick(period, owner, name);
     tick->setPacedOffThreadWork(std::move(work));
     return tick;
 }

@@ -64,6 +64,9 @@ private:
     // The worker thread's ticks, or null when there is no worker thread.
     static std::shared_ptr<BackgroundTicks> worker(const Driver& driver);
 
+    // A stopped tick of that period and name, belonging to owner.
+    Tick* stoppedTick(Duration period, QObject* owner, const QString& name);
+
     std::shared_ptr<Driver> driver_;
 };
 

@@ -154,13 +154,13 @@ CoordinateLocator::Clock::duration CoordinateLocator::showInterval() const {
     return std::chrono::milliseconds(both ? kTurnIntervalMs : kShowIntervalMs);
 }
 
-bool CoordinateLocator::readingDue(GameEdition edition, Clock::time_point now) const {
-    if (lastShown_ && now - *lastShown_ < showInterval()) return false;
-    return !continuous_[0] || !continuous_[1] || edition == turn_;
-}
-
 CoordinateLocator::Clock::duration CoordinateLocator::idleAfter(Clock::time_point now) const {
     return lastShown_ ? *lastShown_ + showInterval() - now : Clock::duration::zero();
+}
+
+bool CoordinateLocator::readingDue(GameEdition edition, Clock::time_point now) const {
+    if (idleAfter(now) > Clock::duration::zero()) return false;
+    return !continuous_[0] || !continuous_[1] || edition == turn_;
 }
 
 CoordinateLocator::Clock::duration CoordinateLocator::continuousRead(GameEdition edition) {
