@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libx11-dev libxres-dev libxi-dev xdotool qt6-translations-l10n qt6-l10n-tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  # PNG writing and text drawing of map pictures (header only, also for the Windows build)
+  libstb-dev
   xvfb xauth fonts-noto-cjk libcap2-bin locales
   mingw-w64 g++-mingw-w64-x86-64 wine wine64
   # Qt for Windows from Debian's source (scripts/build-qt-windows.sh); fonts for Wine

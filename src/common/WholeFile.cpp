@@ -54,18 +54,24 @@ std::mt19937_64 seededRandom() {
 
 }  // namespace
 
+FileStatus checkLength(const fs::path& path, SizeLimits limits, std::uintmax_t& length) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return unreadable(std::errc::no_such_file_or_directory).status;
+    if (ec) return unreadable(ec).status;
+    if (fs::is_directory(status)) return unreadable(std::errc::is_a_directory).status;
+    if (!fs::is_regular_file(status)) return FileStatus::failure(FileError::Unreadable);
+    length = fs::file_size(path, ec);
+    if (ec) return unreadable(ec).status;
+    if (length < limits.minimum) return FileStatus::failure(FileError::TooSmall);
+    if (length > limits.maximum) return FileStatus::failure(FileError::TooLarge);
+    return FileStatus::success();
+}
+
 LoadResult<Bytes> read(const fs::path& path, SizeLimits limits) {
     try {
-        std::error_code ec;
-        const fs::file_status status = fs::status(path, ec);
-        if (status.type() == fs::file_type::not_found) return unreadable(std::errc::no_such_file_or_directory);
-        if (ec) return unreadable(ec);
-        if (fs::is_directory(status)) return unreadable(std::errc::is_a_directory);
-        if (!fs::is_regular_file(status)) return failed(FileError::Unreadable);
-        const std::uintmax_t length = fs::file_size(path, ec);
-        if (ec) return unreadable(ec);
-        if (length < limits.minimum) return failed(FileError::TooSmall);
-        if (length > limits.maximum) return failed(FileError::TooLarge);
+        std::uintmax_t length = 0;
+        if (FileStatus checked = checkLength(path, limits, length); !checked.ok()) return {{}, std::move(checked)};
 
         errno = 0;
         std::ifstream in(path, std::ios::binary);

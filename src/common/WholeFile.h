@@ -22,6 +22,10 @@ namespace WholeFile {
 // TooLarge. Never throws.
 LoadResult<std::vector<std::uint8_t>> read(const std::filesystem::path& path, SizeLimits limits);
 
+// The checks of read() before it reads: the file exists, is a regular file, and its length
+// (stored in `length`) is within the limits. Errors as read() gives them. Never throws.
+FileStatus checkLength(const std::filesystem::path& path, SizeLimits limits, std::uintmax_t& length);
+
 // Safe save: writes the bytes to a new temporary file in the same folder, flushes it to the
 // disk, and renames it over `path` (which need not exist yet). So the save either happens
 // whole or leaves the file as it was, byte for byte; the temporary file is removed when
