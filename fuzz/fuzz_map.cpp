@@ -1,9 +1,12 @@
 // Map files: any bytes go through the scan, the rebuild (with some records marked deleted
-// or edited), the side swap and the list texts. Checked: nothing is read or written out of
-// bounds (AddressSanitizer), and the results hold together.
+// or edited), the side swap, the list texts, the map check and the map picture. Checked:
+// nothing is read or written out of bounds (AddressSanitizer), and the results hold together.
 
+#include "common/PictureFont.h"
 #include "maps/EdtImage.h"
+#include "maps/MapCheck.h"
 #include "maps/MapEndMarker.h"
+#include "maps/MapPicture.h"
 #include "maps/RecordListText.h"
 #include "maps/RecordScan.h"
 #include "maps/SaveOrder.h"
@@ -54,6 +57,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again.buildings.size() == keptBuildings && again.units.size() == keptUnits);
     require(again.cutOffTags == 0 && again.strayBytes == 4);
     require(SaveOrder::rebuild(MapHeader(rebuilt), again.buildings, again.units) == rebuilt);
+    require(MapCheck::layout(rebuilt).empty());  // the save leaves nothing stray
+
+    // The check: every finding names a record that exists, and says something.
+    const RecordScan whole = RecordScan::run(image);
+    for (const MapFinding& f : MapCheck::file(image)) {
+        if (f.subject == FindingSubject::Building) require(f.number >= 1 && f.number <= whole.buildings.size());
+        if (f.subject == FindingSubject::Unit) require(f.number >= 1 && f.number <= whole.units.size());
+        if (f.subject == FindingSubject::Header || f.subject == FindingSubject::File) require(f.number == 0);
+        require(!f.message().empty() && !f.ruleId().empty());
+    }
+    for (const MapFinding& f : MapCheck::records(header, scan.buildings, scan.units))
+        require(f.subject != FindingSubject::File);
+
+    // The picture of the edited records, at a scale and position the input chooses, with
+    // every tenth record highlighted (some of them past the lists' ends). (The legend does not
+    // depend on the map; the tests draw it.)
+    static const std::unique_ptr<PictureFont> font = PictureFont::loadChinese();
+    static MapPicture picture(font.get());  // as a window keeps its own: its tiles are reused
+    picture.setRecords(scan.buildings, scan.units);
+    const int scale = 1 + (size > 0 ? data[size - 1] % 24 : 0);
+    const int left = (size > 1 ? data[size - 2] : 0) * scale - 600;
+    const int top = (size > 2 ? data[size - 3] : 0) * scale - 600;
+    std::vector<RecordRef> highlighted;
+    for (std::size_t i = 0; i < scan.buildings.size() + 3; i += 10) highlighted.push_back({RecordKind::Building, i});
+    for (std::size_t i = 0; i < scan.units.size() + 3; i += 10) highlighted.push_back({RecordKind::Unit, i});
+    MapPictureOptions options;
+    options.highlighted = highlighted;
+    const MapView view{scale, left, top, 48, 40};
+    const RgbaImage drawn = picture.render(view, options);
+    const MapPictureLayout layout = picture.layout(view, options);
+    require(drawn.width() == layout.width && drawn.height() == layout.height);
+    const TileArea extent = picture.tiles().extent(2);
+    require(extent.left >= 0 && extent.top >= 0 && extent.right <= MapTileCount && extent.bottom <= MapTileCount);
 
     // Swapping twice gives the input back; the header and the length never change.
     std::vector<std::uint8_t> swapped(data, data + size);

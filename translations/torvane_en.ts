@@ -467,6 +467,170 @@
         <source>本程序会直接保存，请注意备份！</source>
         <translation>Saves straight to the file: keep backups!</translation>
     </message>
+    <message>
+        <source>单位%1的代码 %2 不是坦克或特殊单位的代码（1–15、40–46）。</source>
+        <translation>Slot %1 holds code %2, which is no tank or special unit code (1–15, 40–46).</translation>
+    </message>
+    <message>
+        <source>单位%1的代码 %2 不是空军单位的代码（30–34）。</source>
+        <translation>Slot %1 holds code %2, which is no air unit code (30–34).</translation>
+    </message>
+    <message>
+        <source>单位%1的代码 %2 不是金币流入的代码（16–18）。</source>
+        <translation>Slot %1 holds code %2, which is no money inflow code (16–18).</translation>
+    </message>
+    <message>
+        <source>单位%1的代码 %2 不是研究指数流入的代码（19–21）。</source>
+        <translation>Slot %1 holds code %2, which is no research inflow code (19–21).</translation>
+    </message>
+    <message>
+        <source>单位%1的代码 %2 不是生产加速流入的代码（22–24）。</source>
+        <translation>Slot %1 holds code %2, which is no production boost code (22–24).</translation>
+    </message>
+    <message>
+        <source>单位%1的代码是 %2，但基地和炮塔不带单位（应为 0）。</source>
+        <translation>Slot %1 holds code %2, but bases and turrets carry no units (it should be 0).</translation>
+    </message>
+    <message>
+        <source>玩家金钱 %1 超过编辑器的上限 900000。</source>
+        <translation>The player's money %1 is above the editor's cap of 900000.</translation>
+    </message>
+    <message>
+        <source>电脑金钱 %1 超过编辑器的上限 900000。</source>
+        <translation>The computer's money %1 is above the editor's cap of 900000.</translation>
+    </message>
+    <message>
+        <source>玩家研究指数 %1 超过编辑器的上限 9900。</source>
+        <translation>The player's research index %1 is above the editor's cap of 9900.</translation>
+    </message>
+    <message>
+        <source>电脑研究指数 %1 超过编辑器的上限 9900。</source>
+        <translation>The computer's research index %1 is above the editor's cap of 9900.</translation>
+    </message>
+    <message>
+        <source>时间限制已开启，但时间是 0 分钟。</source>
+        <translation>The time limit is on with 0 minutes.</translation>
+    </message>
+    <message>
+        <source>时间限制已开启，但时间到后的结果 %1 不是 0–2。</source>
+        <translation>The time limit is on, but the outcome %1 when it runs out is not 0–2.</translation>
+    </message>
+    <message>
+        <source>玩家有建筑，但没有基地（代码 100）。</source>
+        <translation>The player owns buildings but no base (code 100).</translation>
+    </message>
+    <message>
+        <source>电脑有建筑，但没有基地（代码 100）。</source>
+        <translation>The computer owns buildings but no base (code 100).</translation>
+    </message>
+    <message>
+        <source>建筑代码 %1 不是建筑或炮塔的代码（100–108、25–29），保存时会丢掉这个建筑。</source>
+        <translation>Building code %1 is no building or turret code (100–108, 25–29): saving leaves this building out.</translation>
+    </message>
+    <message>
+        <source>所属 %1 不是 0（玩家）、1（电脑）或 2（中立），保存时会丢掉这个建筑。</source>
+        <translation>Owner %1 is not 0 (player), 1 (computer) or 2 (neutral): saving leaves this building out.</translation>
+    </message>
+    <message>
+        <source>和建筑%3在同一格 (%1, %2)。</source>
+        <translation>Shares tile (%1, %2) with building:%3.</translation>
+    </message>
+    <message>
+        <source>单位代码 %1 不是编辑器认识的单位代码（1–15、40–46）。</source>
+        <translation>Unit code %1 is no unit code the editors know (1–15, 40–46).</translation>
+    </message>
+    <message>
+        <source>所属 %1 不是 0（玩家）、1（电脑）或 2（中立），保存时会丢掉这个单位。</source>
+        <translation>Owner %1 is not 0 (player), 1 (computer) or 2 (neutral): saving leaves this unit out.</translation>
+    </message>
+    <message>
+        <source>单位的位置（像素 x %1, y %2）在地图的格 0–255 之外。</source>
+        <translation>The unit's position (pixel x %1, y %2) lies off the map's tiles 0–255.</translation>
+    </message>
+    <message>
+        <source>偏移 %1 处的建筑标记离文件末尾太近，放不下一个建筑记录（76 字节）。</source>
+        <translation>The building tag at offset %1 is too close to the end of the file for a building record (76 bytes).</translation>
+    </message>
+    <message>
+        <source>偏移 %1 处的单位标记离文件末尾太近，放不下一个单位记录（20 字节）。</source>
+        <translation>The unit tag at offset %1 is too close to the end of the file for a unit record (20 bytes).</translation>
+    </message>
+    <message>
+        <source>文件末尾没有结束标记 232 29 0 0。</source>
+        <translation>The file does not end with the end marker 232 29 0 0.</translation>
+    </message>
+    <message>
+        <source>文件头之后不属于任何记录的字节：%1 个，第一个在偏移 %2。</source>
+        <translation>Bytes after the header that belong to no record: %1, the first at offset %2.</translation>
+    </message>
+    <message>
+        <source>建筑</source>
+        <translation>Buildings</translation>
+    </message>
+    <message>
+        <source>炮塔</source>
+        <translation>Turrets</translation>
+    </message>
+    <message>
+        <source>防空坦克</source>
+        <translation>AA tanks</translation>
+    </message>
+    <message>
+        <source>炮兵坦克</source>
+        <translation>Artillery tanks</translation>
+    </message>
+    <message>
+        <source>装甲坦克</source>
+        <translation>Armoured tanks</translation>
+    </message>
+    <message>
+        <source>喷火坦克</source>
+        <translation>Flame tanks</translation>
+    </message>
+    <message>
+        <source>特派坦克</source>
+        <translation>Special tanks</translation>
+    </message>
+    <message>
+        <source>所属</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>中立</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>其他（保存时丢掉）</source>
+        <translation>Other (left out on save)</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>已删除（保存时丢掉）</source>
+        <translation>Deleted (left out on save)</translation>
+    </message>
+    <message>
+        <source>一格多个建筑</source>
+        <translation>Several buildings on one tile</translation>
+    </message>
+    <message>
+        <source>未知代码</source>
+        <translation>Unknown code</translation>
+    </message>
 </context>
 <context>
     <name>FileTools</name>

@@ -16,11 +16,11 @@ LoadResult<EdtImage> EdtImage::load(const std::filesystem::path& path, SizeLimit
 
 FileStatus EdtImage::save(const std::filesystem::path& path) const { return WholeFile::writeSafely(path, bytes_); }
 
-bool EdtImage::looksLikeMap() const {
-    if (bytes_.size() <= MapHeader::Size) return false;
-    if (MapEndMarker::endsWith(bytes_)) return true;
-    const std::size_t left = bytes_.size() - MapHeader::Size;
-    const std::uint8_t first = bytes_[MapHeader::Size];
+bool EdtImage::looksLikeMap(std::span<const std::uint8_t> image) {
+    if (image.size() <= MapHeader::Size) return false;
+    if (MapEndMarker::endsWith(image)) return true;
+    const std::size_t left = image.size() - MapHeader::Size;
+    const std::uint8_t first = image[MapHeader::Size];
     return (first == BuildingRecord::Tag && left >= BuildingRecord::Size) ||
            (first == UnitRecord::Tag && left >= UnitRecord::Size);
 }

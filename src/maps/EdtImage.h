@@ -35,7 +35,8 @@ public:
     // Whether the image can be a map at all: a header and more, and either a record starts
     // right after the header or the image ends with MapEndMarker (every map the game and the
     // building and unit editor write has both). Anything else is plainly another kind of file.
-    bool looksLikeMap() const;
+    bool looksLikeMap() const { return looksLikeMap(bytes_); }
+    static bool looksLikeMap(std::span<const std::uint8_t> image);
 
     // The first 376 bytes (0 where the image is shorter), and writing them back (only as far as
     // the image reaches; the length never changes).

@@ -94,8 +94,8 @@ protected:
 };
 
 TEST_F(CliCompletion, OffersWhatEachPlaceOfTheCommandLineTakes) {
-    const Words commands{"cfg-info", "cfg-set",   "map-add",  "map-delete",  "map-edit", "map-info",
-                         "map-rebuild", "map-records", "map-set", "map-swap"};
+    const Words commands{"cfg-info", "cfg-set",     "map-add", "map-check", "map-delete", "map-edit", "map-info",
+                         "map-picture", "map-rebuild", "map-records", "map-set", "map-swap"};
     Words helpTopics = commands;
     helpTopics.insert(helpTopics.end(), {"--json", "codes"});
     std::sort(helpTopics.begin(), helpTopics.end());
@@ -107,7 +107,8 @@ TEST_F(CliCompletion, OffersWhatEachPlaceOfTheCommandLineTakes) {
         Words offered;
     };
     const Case cases[] = {
-        {"map-", {"map-add", "map-delete", "map-edit", "map-info", "map-rebuild", "map-records", "map-set", "map-swap"}},
+        {"map-", {"map-add", "map-check", "map-delete", "map-edit", "map-info", "map-picture", "map-rebuild", "map-records",
+                  "map-set", "map-swap"}},
         {"--v", {"--version"}},
         {"help ", helpTopics},
         {"map-info ", {"M05.edt", "M06.NET"}},
@@ -126,6 +127,12 @@ TEST_F(CliCompletion, OffersWhatEachPlaceOfTheCommandLineTakes) {
         {"map-add M05.edt ", {"building", "unit"}},
         {"map-delete M05.edt ", {"building:", "unit:"}},
         {"map-rebuild M05.edt -o ", {"M05.edt", "M06.NET", "State of War.cfg", "notes.txt"}},
+        {"map-check M05.edt ", {"M05.edt", "M06.NET"}},
+        {"map-check M05.edt --", {"--help", "--json", "--strict"}},
+        {"map-picture M05.edt -", {"--help", "--json", "--scale", "-o"}},
+        {"map-picture M05.edt --scale 1", {"12", "16"}},
+        {"map-picture M05.edt -o x.png --scale 8 --lang ", {"en", "zh"}},
+        {"map-picture M05.edt -o x.png --scale 8 ", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(complete(c.typed, folder), c.offered) << c.typed;
 }

@@ -1,8 +1,6 @@
+#include "CliRun.h"
 #include "MapBuilder.h"
-#include "ProgramRun.h"
-#include "TempFolder.h"
 
-#include "CommandTable.h"
 #include "maps/RecordScan.h"
 
 #include <gtest/gtest.h>
@@ -20,27 +18,15 @@ using test::TempFolder;
 using Bytes = std::vector<std::uint8_t>;
 using Json = nlohmann::json;
 
-struct CliRun {
-    int exit;
-    std::string out;
-    std::string err;
-};
+using test::cli;
+using test::CliRun;
+using test::has;
 
-// torvane-cli's commands run in this process (for the many argument cases).
-CliRun cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int exit = cli::runCommandLine(args, out, err);
-    return {exit, out.str(), err.str()};
-}
-
-// The built program itself.
 test::ProgramRun program(const std::vector<std::string>& args, const TempFolder& folder) {
-    return test::runProgram(TORVANE_CLI_PATH, args, folder);
+    return test::cliProgram(args, folder);
 }
 
 std::string utf8(const std::filesystem::path& p) { return test::utf8Path(p); }
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A map the settings editor accepts: time limit off with leftovers in 264 and 268.
 std::vector<std::uint8_t> settingsMap() {

@@ -44,6 +44,40 @@ public:
         return raw(r);
     }
 
+    // A building as the editor adds one (MapRecordEditor's defaults), with the owner, the tile
+    // and the codes of the first unit slots.
+    MapBuilder& placedBuilding(std::uint8_t code, std::uint8_t owner, std::uint8_t x, std::uint8_t y,
+                               std::initializer_list<std::uint8_t> slots = {}) {
+        BuildingRecord r = BuildingRecord::makeNew(code);
+        r.setOwner(owner);
+        r.setByte(BuildingRecord::XOffset, x);
+        r.setByte(BuildingRecord::YOffset, y);
+        int slot = 0;
+        for (const std::uint8_t s : slots) r.setByte(BuildingRecord::unitSlotOffset(slot++), s);
+        const auto bytes = r.fileBytes();
+        return raw(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+
+    // A unit as the editor adds one, with the owner and its pixel position (x, y).
+    MapBuilder& placedUnit(std::uint8_t code, std::uint8_t owner, std::uint16_t pixelX, std::uint16_t pixelY) {
+        UnitRecord r = UnitRecord::makeNew(code);
+        r.setOwner(owner);
+        r.setByte(UnitRecord::XPixelOffset, static_cast<std::uint8_t>(pixelX & 0xFF));
+        r.setByte(UnitRecord::XPixelOffset + 1, static_cast<std::uint8_t>(pixelX >> 8));
+        r.setByte(UnitRecord::YPixelOffset, static_cast<std::uint8_t>(pixelY & 0xFF));
+        r.setByte(UnitRecord::YPixelOffset + 1, static_cast<std::uint8_t>(pixelY >> 8));
+        const auto bytes = r.fileBytes();
+        return raw(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+
+    // Money, research and the time limit of both sides as a map the game ships with has them
+    // (the header pattern puts them above the map settings editor's caps).
+    MapBuilder& plainSettings() {
+        for (std::size_t offset : {8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 148u, 149u, 150u, 152u, 153u, 154u, 260u, 264u, 268u})
+            bytes_.at(offset) = 0;
+        return *this;
+    }
+
     MapBuilder& raw(const std::vector<std::uint8_t>& more) {
         bytes_.insert(bytes_.end(), more.begin(), more.end());
         return *this;

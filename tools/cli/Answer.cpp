@@ -12,11 +12,12 @@ void Answer::note(const std::string& text) {
         err_ << "torvane-cli: note: " << text << '\n';
 }
 
-JsonWriter& Answer::begin() {
+JsonWriter& Answer::begin(int exit) {
+    exit_ = exit;
     writer_.emplace(out_);
     writer_->beginObject();
     writer_->key("command").value(command_);
-    writer_->key("exit").number(ExitOk);
+    writer_->key("exit").number(exit);
     return *writer_;
 }
 
@@ -27,7 +28,7 @@ int Answer::end() {
     writer_->endObject();
     out_ << '\n';
     writer_.reset();
-    return ExitOk;
+    return exit_;
 }
 
 int Answer::fail(const CliError& error, std::string_view usage) {

@@ -25,9 +25,10 @@ public:
     // A remark that does not stop the command ("x 300 capped to 255").
     void note(const std::string& text);
 
-    // The JSON answer of a command that succeeded: begin() opens the object and writes
-    // "command" and "exit": 0; the command adds its members; end() adds "notes" and closes it.
-    JsonWriter& begin();
+    // The JSON answer of a command that ran through: begin() opens the object and writes
+    // "command" and "exit" (0, or what the command found, as map-check's 1 for a map with an
+    // error); the command adds its members; end() adds "notes", closes it and gives the exit.
+    JsonWriter& begin(int exit = ExitOk);
     int end();
 
     // Answers an error (text or JSON) and gives its exit code. `usage` is the command's usage
@@ -41,6 +42,7 @@ private:
     std::ostream& err_;
     std::vector<std::string> notes_;
     std::optional<JsonWriter> writer_;
+    int exit_ = ExitOk;
 };
 
 }  // namespace torvane::cli

@@ -63,6 +63,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const OptionS
             if (line.output) throw usageError("-o is given twice");
             if (i + 1 >= args.size() || args[i + 1].empty()) throw usageError(a + " needs a file name after it");
             line.output = args[++i];
+        } else if (a.starts_with("--") &&
+                   std::find(options.flags.begin(), options.flags.end(), std::string_view(a).substr(2)) != options.flags.end()) {
+            if (line.has(a.substr(2))) throw usageError(a + " is given twice");
+            line.flags.push_back(a.substr(2));
         } else {
             // --NAME VALUE or --NAME=VALUE, for the options the command names.
             const std::size_t eq = a.find('=');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -32,6 +33,7 @@ struct OptionSet {
     bool dryRun = false;                  // --dry-run
     bool output = false;                  // -o OUT (also --output OUT)
     std::vector<std::string_view> named;  // --NAME VALUE (also --NAME=VALUE)
+    std::vector<std::string_view> flags;  // --NAME alone (a switch)
 };
 
 // A command's arguments: the plain words in order, and the options.
@@ -42,6 +44,9 @@ struct CommandLine {
     bool dryRun = false;
     std::optional<std::string> output;
     std::map<std::string, std::string, std::less<>> named;
+    std::vector<std::string> flags;  // the switches given, without "--"
+
+    bool has(std::string_view flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
 };
 
 // Splits a command's arguments. "--" ends the options (a file named "-x" follows it). An

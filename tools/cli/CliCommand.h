@@ -23,6 +23,6 @@ public:
 };
 
 // The options of a command that writes a map or settings file.
-inline OptionSet writingOptions(bool output = true) { return {true, output, {}}; }
+inline OptionSet writingOptions(bool output = true) { return {true, output, {}, {}}; }
 
 }  // namespace torvane::cli

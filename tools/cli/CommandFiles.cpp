@@ -6,16 +6,30 @@
 
 namespace torvane::cli {
 
+namespace {
+
+CliError notAMap(const std::string& file, bool writes) {
+    return refusal(file + ": not a map: no building or unit record follows its 376-byte header and it does not end "
+                          "with the map end marker (232 29 0 0)" + (writes ? "; nothing was written" : ""),
+                   file);
+}
+
+}  // namespace
+
 EdtImage readMap(std::string_view command, const std::string& file, SizeLimits limits, bool writes) {
     const auto path = pathFromUtf8(file);
     LoadResult<EdtImage> loaded = EdtImage::load(path, limits);
     if (!loaded.ok()) throw fileError(command, path, loaded.status, limits, writes);
-    if (!loaded.value.looksLikeMap()) {
-        throw refusal(file + ": not a map: no building or unit record follows its 376-byte header and it does not end "
-                             "with the map end marker (232 29 0 0)" + (writes ? "; nothing was written" : ""),
-                      file);
-    }
+    if (!loaded.value.looksLikeMap()) throw notAMap(file, writes);
     return std::move(loaded.value);
+}
+
+MappedFile mapMap(std::string_view command, const std::string& file, SizeLimits limits) {
+    const auto path = pathFromUtf8(file);
+    LoadResult<MappedFile> mapped = MappedFile::open(path, limits);
+    if (!mapped.ok()) throw fileError(command, path, mapped.status, limits, false);
+    if (!EdtImage::looksLikeMap(mapped.value.bytes())) throw notAMap(file, false);
+    return std::move(mapped.value);
 }
 
 CfgImage readSettings(std::string_view command, const std::string& file, bool writes) {

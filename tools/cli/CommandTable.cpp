@@ -3,9 +3,11 @@
 #include "CfgInfoCommand.h"
 #include "CfgSetCommand.h"
 #include "MapAddCommand.h"
+#include "MapCheckCommand.h"
 #include "MapDeleteCommand.h"
 #include "MapEditCommand.h"
 #include "MapInfoCommand.h"
+#include "MapPictureCommand.h"
 #include "MapRebuildCommand.h"
 #include "MapRecordsCommand.h"
 #include "MapSetCommand.h"
@@ -30,7 +32,7 @@ constexpr std::string_view JsonHelp =
     "With --json the answer is one JSON object (on stdout, or on stderr when the command fails)\n"
     "with \"command\", \"exit\" and \"notes\"; the README describes every member.\n";
 
-const std::array<const CliCommand*, 10>& commands() {
+const std::array<const CliCommand*, 12>& commands() {
     static const MapInfoCommand mapInfo;
     static const MapRecordsCommand mapRecords;
     static const MapEditCommand mapEdit;
@@ -39,10 +41,12 @@ const std::array<const CliCommand*, 10>& commands() {
     static const MapSetCommand mapSet;
     static const MapSwapCommand mapSwap;
     static const MapRebuildCommand mapRebuild;
+    static const MapCheckCommand mapCheck;
+    static const MapPictureCommand mapPicture;
     static const CfgInfoCommand cfgInfo;
     static const CfgSetCommand cfgSet;
-    static const std::array<const CliCommand*, 10> all{&mapInfo, &mapRecords, &mapEdit,    &mapAdd,  &mapDelete,
-                                                       &mapSet,  &mapSwap,    &mapRebuild, &cfgInfo, &cfgSet};
+    static const std::array<const CliCommand*, 12> all{&mapInfo, &mapRecords, &mapEdit,  &mapAdd,     &mapDelete, &mapSet,
+                                                       &mapSwap, &mapRebuild, &mapCheck, &mapPicture, &cfgInfo,   &cfgSet};
     return all;
 }
 
@@ -64,8 +68,9 @@ void writeOverview(std::ostream& to) {
         name.resize(14, ' ');
         to << "  " << name << c->summary() << '\n';
     }
-    to << "\nCommands that write change FILE in place, through a temporary file that replaces it; they\n"
-          "take --dry-run (show what would change, write nothing) and -o OUT (write to OUT instead).\n"
+    to << "\nCommands that change a map or settings file change FILE in place, through a temporary file\n"
+          "that replaces it; they take --dry-run (show what would change, write nothing) and -o OUT\n"
+          "(write to OUT instead). map-check only reads; map-picture writes only its picture (-o).\n"
        << JsonHelp << '\n'
        << ExitCodesHelp;
 }

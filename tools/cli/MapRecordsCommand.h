@@ -13,7 +13,7 @@ public:
     }
     std::string_view summary() const override;
     std::string_view help() const override;
-    OptionSet options() const override { return {false, false, {"kind", "owner", "code"}}; }
+    OptionSet options() const override { return {false, false, {"kind", "owner", "code"}, {}}; }
     int run(const CommandLine& line, Answer& answer) const override;
 };
 
