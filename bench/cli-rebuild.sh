@@ -16,18 +16,11 @@ set -euo pipefail
 
 build=${1:-build}
 runs=${2:-15}
-cli=$build/tools/cli/torvane-cli
-writer=$build/bench/torvane-large-map
-for exe in "$cli" "$writer"; do
-    [[ -x $exe ]] || { echo "missing $exe (configure with -DTORVANE_BUILD_BENCH=ON and build)" >&2; exit 2; }
-done
+source "$(dirname "$0")/cli-common.sh"
 
-work=$(mktemp -d "${TMPDIR:-/var/tmp}/torvane-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
 "$writer" "$work/large.edt"
 "$cli" map-rebuild "$work/large.edt" -o "$work/out.edt" >/dev/null  # warm the file cache and check it works
 
-now_ns() { date +%s%N; }
 copy_times=()
 rebuild_times=()
 for ((i = 0; i < runs; i++)); do
@@ -45,7 +38,6 @@ for ((i = 0; i < runs; i++)); do
     rebuild_times+=($((t1 - t0)))
 done
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 copy=$(median "${copy_times[@]}")
 rebuild=$(median "${rebuild_times[@]}")
 size=$(stat -c %s "$work/large.edt")

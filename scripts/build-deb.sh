@@ -41,16 +41,16 @@ shlibs=$(cd "$stage" && dpkg-shlibdeps -O -edebian/torvane/usr/bin/torvane -edeb
 
 install -m 755 packaging/debian/postinst "$root/DEBIAN/postinst"
 installed_size=$(du -sk --exclude=DEBIAN "$root" | cut -f1)
-# Besides the libraries: Qt's X11 platform plugin, which the program loads at run time, and
-# setcap for the helper's capability.
+# Besides the libraries: Qt's X11 platform plugin, which the program loads at run time, setcap
+# for the helper's capability, and the Chinese font that map pictures draw their text with.
 cat >"$root/DEBIAN/control" <<END
 Package: torvane
 Version: $version
 Architecture: $arch
 Maintainer: The Torvane developers <packages@torvane.example>
 Installed-Size: $installed_size
-Depends: $shlibs, qt6-qpa-plugins, libcap2-bin
-Recommends: qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei
+Depends: $shlibs, qt6-qpa-plugins, libcap2-bin, fonts-noto-cjk
+Recommends: qt6-translations-l10n
 Suggests: wine
 Section: utils
 Priority: optional
@@ -61,8 +61,8 @@ Description: trainer, map editor and settings editor for State of War
   - trainer: changes and locks money, research, air supports, production
     speed and more in the running game's memory;
   - map tools: the buildings, turrets and units of mission maps, their
-    per-side settings, swapping the two sides, also from the command line
-    (torvane-cli);
+    per-side settings, swapping the two sides, a check of a map and a
+    picture of it, also from the command line (torvane-cli);
   - settings editor: resolution, volumes and switches of the game's
     settings file.
  .
