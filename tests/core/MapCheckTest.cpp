@@ -168,5 +168,24 @@ TEST(MapCheck, DeletedAndDroppedRecordsAreNotWarnedAbout) {
     EXPECT_EQ(found[1].message(), "所属 4 不是 0（玩家）、1（电脑）或 2（中立），保存时会丢掉这个建筑。");
 }
 
+// Hostile maps: 60,000 turrets on one tile, codes 0 and 255, units off the grid both ways.
+TEST(MapCheck, CrowdedTilesAndOutlandishRecords) {
+    MapBuilder map = sound();
+    for (int i = 0; i < 60000; ++i) map.placedBuilding(27, 1, 200, 200);
+    map.placedBuilding(0, 0, 1, 2).placedBuilding(255, 1, 1, 3).placedUnit(0, 1, 0, 0).placedUnit(3, 0, 65535, 65535);
+    std::size_t shared = 0, unknown = 0, outside = 0;
+    bool allNameTheFirst = true;
+    MapCheck::file(map.endMarker().bytes(), [&](const MapFinding& f) {
+        shared += f.rule == MapRule::SharedTile;
+        unknown += f.rule == MapRule::UnknownCode;
+        outside += f.rule == MapRule::OutsideMap;
+        if (f.rule == MapRule::SharedTile) allNameTheFirst = allNameTheFirst && f.values[2] == 4;
+    });
+    EXPECT_EQ(shared, 59999u);
+    EXPECT_TRUE(allNameTheFirst);  // building 4 is the first turret on tile 200, 200
+    EXPECT_EQ(unknown, 3u);        // buildings with codes 0 and 255, the unit with code 0
+    EXPECT_EQ(outside, 2u);
+}
+
 }  // namespace
 }  // namespace torvane
