@@ -47,13 +47,13 @@ public:
     // A building as the editor adds one (MapRecordEditor's defaults), with the owner, the tile
     // and the codes of the first unit slots.
     MapBuilder& placedBuilding(std::uint8_t code, std::uint8_t owner, std::uint8_t x, std::uint8_t y,
-                               std::initializer_list<std::uint8_t> slots = {}) {
+                               std::initializer_list<std::uint8_t> slotCodes = {}) {
         BuildingRecord r = BuildingRecord::makeNew(code);
         r.setOwner(owner);
         r.setByte(BuildingRecord::XOffset, x);
         r.setByte(BuildingRecord::YOffset, y);
         int slot = 0;
-        for (const std::uint8_t s : slots) r.setByte(BuildingRecord::unitSlotOffset(slot++), s);
+        for (const std::uint8_t s : slotCodes) r.setByte(BuildingRecord::unitSlotOffset(slot++), s);
         const auto bytes = r.fileBytes();
         return raw(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     }
