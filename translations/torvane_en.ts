@@ -493,19 +493,19 @@
     </message>
     <message>
         <source>玩家金钱 %1 超过编辑器的上限 900000。</source>
-        <translation>The player's money %1 is above the editor's cap of 900000.</translation>
+        <translation>The player&apos;s money %1 is above the editor&apos;s cap of 900000.</translation>
     </message>
     <message>
         <source>电脑金钱 %1 超过编辑器的上限 900000。</source>
-        <translation>The computer's money %1 is above the editor's cap of 900000.</translation>
+        <translation>The computer&apos;s money %1 is above the editor&apos;s cap of 900000.</translation>
     </message>
     <message>
         <source>玩家研究指数 %1 超过编辑器的上限 9900。</source>
-        <translation>The player's research index %1 is above the editor's cap of 9900.</translation>
+        <translation>The player&apos;s research index %1 is above the editor&apos;s cap of 9900.</translation>
     </message>
     <message>
         <source>电脑研究指数 %1 超过编辑器的上限 9900。</source>
-        <translation>The computer's research index %1 is above the editor's cap of 9900.</translation>
+        <translation>The computer&apos;s research index %1 is above the editor&apos;s cap of 9900.</translation>
     </message>
     <message>
         <source>时间限制已开启，但时间是 0 分钟。</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>单位的位置（像素 x %1, y %2）在地图的格 0–255 之外。</source>
-        <translation>The unit's position (pixel x %1, y %2) lies off the map's tiles 0–255.</translation>
+        <translation>The unit&apos;s position (pixel x %1, y %2) lies off the map&apos;s tiles 0–255.</translation>
     </message>
     <message>
         <source>偏移 %1 处的建筑标记离文件末尾太近，放不下一个建筑记录（76 字节）。</source>
