@@ -53,17 +53,16 @@ std::string MapFinding::message(std::string_view translated) const {
 }
 
 void MapFinding::appendMessage(std::string& out, std::string_view translated) const {
-    for (std::size_t i = 0; i < translated.size(); ++i) {
-        const char c = translated[i];
-        if (c == '%' && i + 1 < translated.size() && translated[i + 1] >= '1' && translated[i + 1] <= '3') {
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, values[static_cast<std::size_t>(translated[i + 1] - '1')]).ptr;
-            out.append(digits, end);
-            ++i;
-        } else {
-            out += c;
-        }
+    std::size_t from = 0;
+    for (std::size_t at = translated.find('%'); at != std::string_view::npos; at = translated.find('%', at + 1)) {
+        if (at + 1 >= translated.size() || translated[at + 1] < '1' || translated[at + 1] > '3') continue;
+        out.append(translated.substr(from, at - from));
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, values[static_cast<std::size_t>(translated[at + 1] - '1')]).ptr;
+        out.append(digits, end);
+        from = at + 2;
     }
+    out.append(translated.substr(from));
 }
 
 }  // namespace torvane
