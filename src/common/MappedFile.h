@@ -12,9 +12,11 @@ namespace torvane {
 
 // A file's bytes mapped into memory, read only (MappedFilePosix.cpp / MappedFileWindows.cpp).
 // The pages come from the system's file cache as they are read, so a large file costs only
-// what is read of it, and nothing is copied: for reading large maps and font files that the
-// program only reads. The file is to stay as it is while mapped (the program's own saves
-// replace a file by a new one, which leaves a mapping of the old one intact).
+// what is read of it, and nothing is copied: for the system's font files, which the program
+// only reads and which are replaced whole, never rewritten in place. Not for the user's files:
+// a mapped file that another program cuts short in place stops the process (SIGBUS) when the
+// lost pages are read. Replacing a file by a new one (as the program's own saves do) leaves a
+// mapping of the old one intact.
 class MappedFile {
 public:
     // Maps the whole file if its length is within `limits`; errors as WholeFile::read gives

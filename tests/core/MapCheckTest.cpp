@@ -122,6 +122,47 @@ TEST(MapCheckCli, MessagesStrictAndSeveralFiles) {
     EXPECT_EQ(cli({"map-check", clean, "--strict"}).exit, 0);
 }
 
+// Another program cuts the map short while the check is under way (here: as soon as the first
+// findings are written out): the check goes on with the map as it was read.
+TEST(MapCheckCli, AMapCutShortWhileCheckedIsCheckedAsRead) {
+    class CuttingOutput : public std::stringbuf {
+    public:
+        explicit CuttingOutput(std::filesystem::path map) : map_(std::move(map)) {}
+        bool cut = false;
+
+    protected:
+        std::streamsize xsputn(const char* s, std::streamsize n) override {
+            cutMap();
+            return std::stringbuf::xsputn(s, n);
+        }
+        int_type overflow(int_type c) override {
+            cutMap();
+            return std::stringbuf::overflow(c);
+        }
+
+    private:
+        void cutMap() {
+            std::error_code ec;
+            if (!cut) std::filesystem::resize_file(map_, 0, ec);
+            cut = cut || !ec;
+        }
+        std::filesystem::path map_;
+    };
+    // Enough findings on the buildings to be written out before the units are looked at.
+    MapBuilder map = sound();
+    for (int i = 0; i < 3000; ++i) map.placedBuilding(27, 1, 200, 200);
+    TempFolder folder;
+    const auto path = folder.write("m.edt", map.placedUnit(1, 1, 15, 100).endMarker().bytes());
+    CuttingOutput output(path);
+    std::ostream out(&output);
+    std::ostringstream err;
+    const int exit = cli::runCommandLine({"map-check", utf8(path)}, out, err);
+    EXPECT_TRUE(output.cut);
+    EXPECT_EQ(exit, 0) << err.str();
+    EXPECT_TRUE(has(output.str(), ": unit:2: warning: ")) << output.str().substr(output.str().size() - 300);
+    EXPECT_TRUE(has(output.str(), "1 file checked: 0 errors, 3000 warnings\n"));
+}
+
 // A file that cannot be checked stops the check as the other map commands refuse it; the
 // command line's faults are exit 2.
 TEST(MapCheckCli, RefusedFilesAndBadCommandLines) {

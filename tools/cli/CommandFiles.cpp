@@ -24,14 +24,6 @@ EdtImage readMap(std::string_view command, const std::string& file, SizeLimits l
     return std::move(loaded.value);
 }
 
-MappedFile mapMap(std::string_view command, const std::string& file, SizeLimits limits) {
-    const auto path = pathFromUtf8(file);
-    LoadResult<MappedFile> mapped = MappedFile::open(path, limits);
-    if (!mapped.ok()) throw fileError(command, path, mapped.status, limits, false);
-    if (!EdtImage::looksLikeMap(mapped.value.bytes())) throw notAMap(file, false);
-    return std::move(mapped.value);
-}
-
 CfgImage readSettings(std::string_view command, const std::string& file, bool writes) {
     const auto path = pathFromUtf8(file);
     constexpr SizeLimits limits{CfgImage::Limits.minimum, CfgImage::LargestPlausible};

@@ -4,7 +4,6 @@
 #include "ArgumentValues.h"
 #include "Fields.h"
 #include "JsonWriter.h"
-#include "common/MappedFile.h"
 #include "common/SizeLimits.h"
 #include "maps/EdtImage.h"
 #include "settings/CfgImage.h"
@@ -21,8 +20,6 @@ namespace torvane::cli {
 // read, is too small or too large, or is plainly not a map (EdtImage::looksLikeMap) is
 // refused with the reason (CliError, exit 1). `writes`: the command would write.
 EdtImage readMap(std::string_view command, const std::string& file, SizeLimits limits, bool writes);
-// The same for a command that only reads: the map is mapped into memory, not copied.
-MappedFile mapMap(std::string_view command, const std::string& file, SizeLimits limits);
 
 // Reads a settings file. Refused besides: a file larger than CfgImage::LargestPlausible, and
 // a map.

@@ -33,10 +33,10 @@ struct Counts {
     void count(const MapFinding& f) { ++(f.severity() == FindingSeverity::Error ? errors : warnings); }
 };
 
-int writeJson(Answer& answer, const std::vector<std::string>& files, const std::vector<MappedFile>& maps, bool strict) {
+int writeJson(Answer& answer, const std::vector<std::string>& files, const std::vector<EdtImage>& maps, bool strict) {
     std::vector<std::vector<MapFinding>> found;
     Counts counts;
-    for (const MappedFile& map : maps) {
+    for (const EdtImage& map : maps) {
         found.push_back(MapCheck::file(map.bytes()));
         for (const MapFinding& f : found.back()) counts.count(f);
     }
@@ -69,7 +69,7 @@ int writeJson(Answer& answer, const std::vector<std::string>& files, const std::
 
 // One line a finding, "FILE: building:3: warning: MESSAGE [rule]", written as they are found
 // in blocks (a large map can have a finding for every record).
-Counts writeText(std::ostream& out, const std::vector<std::string>& files, const std::vector<MappedFile>& maps) {
+Counts writeText(std::ostream& out, const std::vector<std::string>& files, const std::vector<EdtImage>& maps) {
     constexpr std::size_t Block = 64 * 1024;
     std::string text;
     text.reserve(Block + 1024);
@@ -160,10 +160,12 @@ header or file; index: the record's number, null for the header and the file), "
 
 int MapCheckCommand::run(const CommandLine& line, Answer& answer) const {
     if (line.words.empty()) throw usageError("map-check takes at least one FILE");
-    // Every file is opened and looked at before anything is printed, so a refused file stops
-    // the check with one answer.
-    std::vector<MappedFile> maps;
-    for (const std::string& file : line.words) maps.push_back(mapMap(name(), file, MapFileLimits::BuildingUnitEditor));
+    // Every file is read and looked at before anything is printed, so a refused file stops
+    // the check with one answer. Read whole, not mapped: a map that another program cuts short
+    // while it is checked must not take the process down.
+    std::vector<EdtImage> maps;
+    for (const std::string& file : line.words)
+        maps.push_back(readMap(name(), file, MapFileLimits::BuildingUnitEditor, false));
     const bool strict = line.has("strict");
     if (answer.json()) return writeJson(answer, line.words, maps, strict);
     const Counts counts = writeText(answer.out(), line.words, maps);
