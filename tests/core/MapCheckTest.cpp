@@ -163,34 +163,62 @@ TEST(MapCheckCli, AMapCutShortWhileCheckedIsCheckedAsRead) {
     EXPECT_TRUE(has(output.str(), "1 file checked: 0 errors, 3000 warnings\n"));
 }
 
-// A file that cannot be checked stops the check as the other map commands refuse it; the
+// A refused file is an error of its own and the files after it are still checked; only the
 // command line's faults are exit 2.
 TEST(MapCheckCli, RefusedFilesAndBadCommandLines) {
     TempFolder folder;
-    const std::string clean = utf8(folder.write("clean.edt", sound().endMarker().bytes()));
-    const std::string junk = utf8(folder.write("junk.edt", std::vector<std::uint8_t>(600, 'x')));
-    const std::string small = utf8(folder.write("small.edt", std::vector<std::uint8_t>(379, 0)));
-    struct Case {
-        std::vector<std::string> args;
-        int exit;
+    const std::string warned = utf8(folder.write("warned.edt", sound().placedBuilding(28, 1, 30, 30).endMarker().bytes()));
+    const std::string warning = warned + ": building:4: warning: ";
+    struct Refused {
+        std::string file;
         const char* says;
     };
-    const Case cases[] = {
-        {{"map-check", clean, junk}, 1, "not a map"},
-        {{"map-check", clean, small}, 1, "file too small"},
-        {{"map-check", utf8(folder / "none.edt")}, 1, "no such file"},
-        {{"map-check"}, 2, "at least one FILE"},
-        {{"map-check", clean, "--strict", "--strict"}, 2, "given twice"},
-        {{"map-check", clean, "--dry-run"}, 2, "unknown option"},
+    const Refused refused[] = {
+        {utf8(folder.write("junk.edt", std::vector<std::uint8_t>(600, 'x'))), "not a map: "},
+        {utf8(folder.write("small.edt", std::vector<std::uint8_t>(379, 0))), "file too small (379 bytes; map-check needs at least 380)"},
+        {utf8(folder / "none.edt"), "no such file"},
+        {utf8(folder.path()), "this is a folder, not a file"},
     };
-    for (const Case& c : cases) {
+    for (const Refused& c : refused) {
+        const test::CliRun text = cli({"map-check", c.file, warned});
+        EXPECT_EQ(text.exit, 1) << c.file;
+        EXPECT_TRUE(text.err.empty()) << c.file << "\n" << text.err;
+        const std::size_t line = text.out.find(c.file + ": error: " + c.says);
+        EXPECT_EQ(line, 0u) << text.out;
+        EXPECT_TRUE(has(text.out.substr(0, text.out.find('\n') + 1), " [unreadable]\n")) << text.out;
+        EXPECT_TRUE(has(text.out, warning)) << text.out;
+        EXPECT_TRUE(has(text.out, "2 files checked: 1 error, 1 warning\n")) << text.out;
+
+        const test::CliRun json = cli({"map-check", c.file, warned, "--json"});
+        EXPECT_EQ(json.exit, 1) << c.file;
+        ASSERT_TRUE(json.err.empty()) << c.file << "\n" << json.err;
+        const Json answer = Json::parse(json.out);
+        EXPECT_EQ(answer["exit"], 1);
+        EXPECT_EQ(answer["errors"], 1);
+        ASSERT_EQ(answer["findings"].size(), 2u) << json.out;
+        Json first = answer["findings"][0];
+        EXPECT_EQ(first["message"].get<std::string>().rfind(c.says, 0), 0u) << first;
+        first.erase("message");
+        EXPECT_EQ(first, Json({{"file", c.file}, {"severity", "error"}, {"rule", "unreadable"}, {"kind", nullptr}, {"index", nullptr}}));
+        EXPECT_EQ(answer["findings"][1]["file"], warned);
+        EXPECT_EQ(answer["findings"][1]["rule"], "shared-tile");
+    }
+
+    struct BadLine {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const BadLine badLines[] = {
+        {{"map-check"}, "at least one FILE"},
+        {{"map-check", warned, "--strict", "--strict"}, "given twice"},
+        {{"map-check", warned, "--dry-run"}, "unknown option"},
+    };
+    for (const BadLine& c : badLines) {
         const test::CliRun r = cli(c.args);
-        EXPECT_EQ(r.exit, c.exit) << c.args.back();
+        EXPECT_EQ(r.exit, 2) << c.args.back();
         EXPECT_TRUE(r.out.empty()) << c.args.back() << "\n" << r.out;
         EXPECT_TRUE(has(r.err, c.says)) << c.args.back() << "\n" << r.err;
     }
-    const test::CliRun json = cli({"map-check", clean, junk, "--json"});
-    EXPECT_EQ(Json::parse(json.err)["file"], junk);
 }
 
 // The window checks the map it holds: records marked deleted are passed over (the save leaves

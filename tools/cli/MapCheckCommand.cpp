@@ -31,23 +31,59 @@ struct Counts {
     std::size_t errors = 0;
     std::size_t warnings = 0;
     void count(const MapFinding& f) { ++(f.severity() == FindingSeverity::Error ? errors : warnings); }
+    bool failed(bool strict) const { return errors > 0 || (strict && warnings > 0); }
 };
 
-int writeJson(Answer& answer, const std::vector<std::string>& files, const std::vector<EdtImage>& maps, bool strict) {
-    std::vector<std::vector<MapFinding>> found;
-    Counts counts;
-    for (const EdtImage& map : maps) {
-        found.push_back(MapCheck::file(map.bytes()));
-        for (const MapFinding& f : found.back()) counts.count(f);
+// The rule of a file that is not checked because it was refused (no such file, too small or
+// too large, not a map): an error of that file alone, so the other files are still checked.
+constexpr std::string_view UnreadableRule = "unreadable";
+
+// One file of the check, read whole (not mapped: a map that another program cuts short while
+// it is checked must not take the process down). `refused`: why it was refused, as readMap
+// says it but without the file name in front; the map is then empty.
+struct CheckedFile {
+    EdtImage map;
+    std::string refused;
+};
+
+CheckedFile readChecked(std::string_view command, const std::string& file) {
+    try {
+        return {readMap(command, file, MapFileLimits::BuildingUnitEditor, false), {}};
+    } catch (const CliError& e) {
+        const std::string named = e.file + ": ";
+        return {{}, e.message.starts_with(named) ? e.message.substr(named.size()) : e.message};
     }
-    const bool failed = counts.errors > 0 || (strict && counts.warnings > 0);
+}
+
+int writeJson(Answer& answer, std::string_view command, const std::vector<std::string>& files, bool strict) {
+    std::vector<std::vector<MapFinding>> found;
+    std::vector<std::string> refused;
+    Counts counts;
+    for (const std::string& file : files) {
+        CheckedFile checked = readChecked(command, file);
+        found.push_back(checked.refused.empty() ? MapCheck::file(checked.map.bytes()) : std::vector<MapFinding>{});
+        for (const MapFinding& f : found.back()) counts.count(f);
+        counts.errors += !checked.refused.empty();
+        refused.push_back(std::move(checked.refused));
+    }
+    const bool failed = counts.failed(strict);
     Messages messages;
     JsonWriter& json = answer.begin(failed ? ExitRefused : ExitOk);
     json.key("files").beginArray();
     for (const std::string& file : files) json.value(file);
     json.endArray();
     json.key("findings").beginArray();
-    for (std::size_t i = 0; i < files.size(); ++i)
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!refused[i].empty()) {
+            json.beginObject();
+            json.key("file").value(files[i]);
+            json.key("severity").value("error");
+            json.key("rule").value(UnreadableRule);
+            json.key("kind").null();
+            json.key("index").null();
+            json.key("message").value(refused[i]);
+            json.endObject();
+        }
         for (const MapFinding& f : found[i]) {
             json.beginObject();
             json.key("file").value(files[i]);
@@ -61,6 +97,7 @@ int writeJson(Answer& answer, const std::vector<std::string>& files, const std::
             json.key("message").value(f.message(messages.pattern(f)));
             json.endObject();
         }
+    }
     json.endArray();
     json.key("errors").number(counts.errors);
     json.key("warnings").number(counts.warnings);
@@ -68,8 +105,9 @@ int writeJson(Answer& answer, const std::vector<std::string>& files, const std::
 }
 
 // One line a finding, "FILE: building:3: warning: MESSAGE [rule]", written as they are found
-// in blocks (a large map can have a finding for every record).
-Counts writeText(std::ostream& out, const std::vector<std::string>& files, const std::vector<EdtImage>& maps) {
+// in blocks (a large map can have a finding for every record). A refused file has one line,
+// "FILE: error: REASON [unreadable]".
+Counts writeText(std::ostream& out, std::string_view command, const std::vector<std::string>& files) {
     constexpr std::size_t Block = 64 * 1024;
     std::string text;
     text.reserve(Block + 1024);
@@ -81,8 +119,15 @@ Counts writeText(std::ostream& out, const std::vector<std::string>& files, const
     Messages messages;
     Counts counts;
     for (std::size_t i = 0; i < files.size(); ++i) {
+        const CheckedFile checked = readChecked(command, files[i]);
+        if (!checked.refused.empty()) {
+            ++counts.errors;
+            text += files[i] + ": error: " + checked.refused + " [" + std::string(UnreadableRule) + "]\n";
+            flush(false);
+            continue;
+        }
         const std::size_t before = counts.errors + counts.warnings;
-        MapCheck::file(maps[i].bytes(), [&](const MapFinding& f) {
+        MapCheck::file(checked.map.bytes(), [&](const MapFinding& f) {
             counts.count(f);
             text += files[i];
             text += ": ";
@@ -134,6 +179,7 @@ them), the header or the file, and the id of its rule:
     research-cap   a research index above 9900 (the editor's cap)
     time-limit     a time limit switched on with 0 minutes, or with an outcome other than
                    0-2 (the editor offers three)
+    unreadable     the file was refused and not checked (see below)
   warnings
     slot-code      a unit slot code that does not fit its building: factories (101-103,
                    108) take tank and special unit codes 1-15 and 40-46, the air strike
@@ -146,30 +192,26 @@ them), the header or the file, and the id of its rule:
 A TypeWord other than the one the map editor gives a code is no finding: the game's own maps
 hold many. Messages are in the language of the run (--lang zh|en). Reads the files only.
 
-Each FILE must be a map of at least 380 bytes. A file that cannot be read or is not a map
-stops the check before anything is printed (exit 1).
+Each FILE must be a map of at least 380 bytes. A file that is refused (no such file, too
+small or too large, not a map) is not checked: it has one error of its own, rule unreadable,
+with the reason, and the other files are checked all the same.
   --strict   fail on warnings as well
 
-Exit: 0 when no file has an error (warnings do not count unless --strict), 1 when one has.
-With --json the findings are one object on stdout, also when a map has an error:
+Exit: 0 when no file has an error (warnings do not count unless --strict), 1 when one has
+(a refused file included), 2 for a bad command line.
+With --json the findings are one object on stdout, also when a file has an error:
 "findings": [{"file","severity","rule","kind","index","message"}] (kind: building, unit,
-header or file; index: the record's number, null for the header and the file), "files",
-"errors" and "warnings" (how many).
+header or file, null for a refused file; index: the record's number, null for the header,
+the file and a refused file), "files", "errors" and "warnings" (how many).
 )";
 }
 
 int MapCheckCommand::run(const CommandLine& line, Answer& answer) const {
     if (line.words.empty()) throw usageError("map-check takes at least one FILE");
-    // Every file is read and looked at before anything is printed, so a refused file stops
-    // the check with one answer. Read whole, not mapped: a map that another program cuts short
-    // while it is checked must not take the process down.
-    std::vector<EdtImage> maps;
-    for (const std::string& file : line.words)
-        maps.push_back(readMap(name(), file, MapFileLimits::BuildingUnitEditor, false));
+    // The files are read one at a time, each as its turn comes, so only one map is in memory.
     const bool strict = line.has("strict");
-    if (answer.json()) return writeJson(answer, line.words, maps, strict);
-    const Counts counts = writeText(answer.out(), line.words, maps);
-    return counts.errors > 0 || (strict && counts.warnings > 0) ? ExitRefused : ExitOk;
+    if (answer.json()) return writeJson(answer, name(), line.words, strict);
+    return writeText(answer.out(), name(), line.words).failed(strict) ? ExitRefused : ExitOk;
 }
 
 }  // namespace torvane::cli
